@@ -1,0 +1,62 @@
+#include "app/Application.h"
+
+#include "content/ContentRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+
+#include <chrono>
+#include <csignal>
+#include <spdlog/spdlog.h>
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+unsigned ChooseSeed(const Options& options) {
+    if (options.seed) {
+        return *options.seed;
+    }
+    return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() &
+                                 0xffffffffu);
+}
+
+bool FramesLeft(const Options& options) {
+    return !options.frames || engine::Time::frameCount() < *options.frames;
+}
+
+} // namespace
+
+int RunApplication(const Options& options) {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    const unsigned seed = ChooseSeed(options);
+    engine::Random::InitState(seed);
+    const auto dataDirectory = engine::DataDirectory(options.dataDir);
+    engine::PlayerPrefs::Open(dataDirectory / "prefs.db");
+    spdlog::info("seed {}, data folder '{}'", seed, dataDirectory.string());
+
+    engine::World world;
+    content::RegisterContent();
+    const std::string scene = options.scene.empty() ? content::FIRST_SCENE : options.scene;
+    engine::SceneManager::LoadScene(scene);
+
+    while (!interrupted && FramesLeft(options)) {
+        world.StepFixed();
+    }
+    world.SendApplicationQuit();
+    engine::PlayerPrefs::Close();
+    spdlog::info("stopped after {} frames", engine::Time::frameCount());
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <regex>
+
+namespace app {
+
+namespace {
+
+bool ParseWindowSize(const std::string& text, Options& options) {
+    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) {
+        return false;
+    }
+    options.windowWidth = std::stoi(match[1]);
+    options.windowHeight = std::stoi(match[2]);
+    return true;
+}
+
+} // namespace
+
+ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
+    CLI::App cli{"slapstreet: a one-finger street runner"};
+    std::string window;
+    cli.add_option("--scene", options.scene, "Start in this scene instead of the loading scene");
+    cli.add_flag("--headless", options.headless, "No window and no sound card; fixed frame time");
+    cli.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--autoplay", options.autoplay, "Let the bot hold the finger");
+    cli.add_option("--levels", options.levels,
+                   "With --autoplay: stop after this many level attempts")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_option("--data-dir", options.dataDir, "Folder of the stored progress and analytics");
+    cli.add_option("--flags", options.flagsFile,
+                   "Remote flags JSON file, or 'defaults' for the record's own defaults");
+    cli.add_option("--flag", options.flags, "Set one remote flag: NAME=VALUE (repeatable)");
+    cli.add_option("--ads", options.ads, "Advert availability")
+        ->check(CLI::IsMember({"available", "none", "random"}));
+    cli.add_option("--platform", options.platform, "Behave as on this platform")
+        ->check(CLI::IsMember({"android", "desktop"}));
+    cli.add_flag("--offline", options.offline, "Report no internet connection");
+    cli.add_option("--language", options.language, "System language (for example en, ja, pt)");
+    cli.add_option("--window", window, "Window size WxH (default 540x1110)");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of frame --at-frame and exit");
+    cli.add_option("--at-frame", options.atFrame, "Frame of the screenshot")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--report", options.report, "With --autoplay: one JSON line per level attempt");
+    cli.add_option("--bot-policy", options.botPolicy, "With --autoplay: accept or decline offers")
+        ->check(CLI::IsMember({"accept", "decline", "random"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error) == 0 ? ParseOutcome::ExitSuccess : ParseOutcome::ExitFailure;
+    }
+    if (!window.empty() && !ParseWindowSize(window, options)) {
+        std::fprintf(stderr, "--window: expected WxH such as 540x1110, got '%s'\n", window.c_str());
+        return ParseOutcome::ExitFailure;
+    }
+    return ParseOutcome::Run;
+}
+
+} // namespace app

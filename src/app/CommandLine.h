@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string scene;
+    bool headless = false;
+    std::optional<int> frames;
+    bool autoplay = false;
+    std::optional<int> levels;
+    std::optional<unsigned> seed;
+    std::string dataDir;
+    std::string flagsFile;
+    std::vector<std::string> flags;
+    std::string ads = "available";
+    std::string platform;
+    bool offline = false;
+    std::string language;
+    int windowWidth = 540;
+    int windowHeight = 1110;
+    std::string screenshot;
+    int atFrame = 30;
+    std::string report;
+    std::string botPolicy = "accept";
+};
+
+enum class ParseOutcome { Run, ExitSuccess, ExitFailure };
+
+// Reads the command line into `options`; prints help or the error itself.
+ParseOutcome ParseCommandLine(int argc, char** argv, Options& options);
+
+} // namespace app

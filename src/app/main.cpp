@@ -1,0 +1,15 @@
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    app::Options options;
+    switch (app::ParseCommandLine(argc, argv, options)) {
+    case app::ParseOutcome::ExitSuccess:
+        return 0;
+    case app::ParseOutcome::ExitFailure:
+        return 2;
+    case app::ParseOutcome::Run:
+        break;
+    }
+    return app::RunApplication(options);
+}

@@ -1,0 +1,7 @@
+#include "content/ContentRegistry.h"
+
+namespace content {
+
+void RegisterContent() {}
+
+} // namespace content

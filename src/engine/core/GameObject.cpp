@@ -1,0 +1,81 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name)
+    : Object(std::move(name)), world_(world), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* at = &transform_; at != nullptr; at = at->parent()) {
+        if (!at->gameObject().activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) {
+        return;
+    }
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = value;
+    OnHierarchyActivityMaybeChanged(wasActive);
+}
+
+void GameObject::OnHierarchyActivityMaybeChanged(bool wasActiveInHierarchy) {
+    const bool nowActive = activeInHierarchy();
+    if (nowActive != wasActiveInHierarchy) {
+        PropagateActivity(nowActive);
+    }
+}
+
+void GameObject::PropagateActivity(bool nowActive) {
+    // Copies: a hook may add components or children while we walk.
+    std::vector<Ref<Component>> own;
+    own.reserve(components_.size());
+    for (const auto& component : components_) {
+        own.emplace_back(component.get());
+    }
+    for (const Ref<Component>& component : own) {
+        if (Component* present = component.Get()) {
+            if (nowActive) {
+                world_.ActivateComponent(present);
+            } else {
+                world_.DeactivateComponent(present);
+            }
+        }
+    }
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : transform_.children()) {
+        children.emplace_back(&child->gameObject());
+    }
+    for (const Ref<GameObject>& child : children) {
+        if (GameObject* present = child.Get(); present != nullptr && present->activeSelf_ &&
+                                               present->activeInHierarchy() == nowActive) {
+            present->PropagateActivity(nowActive);
+        }
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* added = component.get();
+    added->gameObject_ = this;
+    components_.push_back(std::move(component));
+    world_.RegisterComponent(added);
+    if (activeInHierarchy()) {
+        world_.ActivateComponent(added);
+    }
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    std::erase_if(components_, [component](const auto& owned) { return owned.get() == component; });
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The persisted key-value store. Every read and write goes straight to the database.
+class PlayerPrefs {
+public:
+    // Opens (or creates) the store at this file. A file that is not a sound database is moved
+    // aside, its readable values are carried over, and a fresh store takes its place.
+    static bool Open(const std::filesystem::path& file);
+    static void Close();
+    static bool IsOpen();
+    static const std::filesystem::path& path();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = {});
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes are committed at once; this only checkpoints the write-ahead log.
+    static void Save();
+};
+
+// The data folder: the given one, else the user's data directory for slapstreet.
+std::filesystem::path DataDirectory(const std::filesystem::path& requested = {});
+
+} // namespace engine

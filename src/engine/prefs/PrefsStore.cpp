@@ -1,0 +1,312 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <chrono>
+#include <ctime>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
+                               "key TEXT PRIMARY KEY NOT NULL, "
+                               "kind INTEGER NOT NULL, "
+                               "value)";
+
+const char* KindName(int kind) {
+    switch (kind) {
+    case 0:
+        return "an int";
+    case 1:
+        return "a float";
+    case 2:
+        return "a string";
+    default:
+        return "an unknown kind";
+    }
+}
+
+std::string TimestampSuffix() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool IsMemory(const std::filesystem::path& file) {
+    return file == ":memory:";
+}
+
+// Values as stored: the kind column says how the value column is meant.
+std::optional<PrefsStore::Value> ColumnValue(sqlite3_stmt* statement, int column, int kind) {
+    const int type = sqlite3_column_type(statement, column);
+    if (kind == 0 && type == SQLITE_INTEGER) {
+        return PrefsStore::Value(static_cast<int>(sqlite3_column_int64(statement, column)));
+    }
+    if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        return PrefsStore::Value(static_cast<float>(sqlite3_column_double(statement, column)));
+    }
+    if (kind == 2 && type == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const auto length = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+        return PrefsStore::Value(std::string(text, length));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
+    if (!IsMemory(file_)) {
+        std::error_code error;
+        std::filesystem::create_directories(file_.parent_path(), error);
+    }
+    std::string problem;
+    if (OpenDatabase(problem) && Prepare(problem)) {
+        return;
+    }
+    if (IsMemory(file_)) {
+        spdlog::error("prefs: cannot open an in-memory store: {}", problem);
+        return;
+    }
+    RecoverFromDamage(problem);
+}
+
+PrefsStore::~PrefsStore() {
+    CloseDatabase();
+}
+
+bool PrefsStore::OpenDatabase(std::string& problem) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file_.c_str(), &database_, flags, nullptr) != SQLITE_OK) {
+        problem = database_ != nullptr ? sqlite3_errmsg(database_) : "out of memory";
+        CloseDatabase();
+        return false;
+    }
+    sqlite3_busy_timeout(database_, 2000);
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(database_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(database_);
+        CloseDatabase();
+        return false;
+    }
+    const int step = sqlite3_step(check);
+    const auto* verdict =
+        step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    const bool sound = verdict != nullptr && std::string(verdict) == "ok";
+    problem = sound ? "" : (verdict != nullptr ? verdict : sqlite3_errmsg(database_));
+    sqlite3_finalize(check);
+    if (!sound) {
+        CloseDatabase();
+        return false;
+    }
+    char* message = nullptr;
+    const std::string setup = std::string(IsMemory(file_) ? "" : "PRAGMA journal_mode=WAL;") +
+                              "PRAGMA synchronous=NORMAL;" + SCHEMA;
+    if (sqlite3_exec(database_, setup.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        problem = message != nullptr ? message : "setup failed";
+        sqlite3_free(message);
+        CloseDatabase();
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::Prepare(std::string& problem) {
+    const auto prepare = [this, &problem](const char* sql, sqlite3_stmt** into) {
+        if (sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, into, nullptr) !=
+            SQLITE_OK) {
+            problem = sqlite3_errmsg(database_);
+            return false;
+        }
+        return true;
+    };
+    const bool prepared =
+        prepare("SELECT kind, value FROM prefs WHERE key = ?1", &select_) &&
+        prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                &upsert_) &&
+        prepare("DELETE FROM prefs WHERE key = ?1", &remove_) &&
+        prepare("DELETE FROM prefs", &removeAll_);
+    if (!prepared) {
+        CloseDatabase();
+    }
+    return prepared;
+}
+
+void PrefsStore::CloseDatabase() {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &remove_, &removeAll_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (database_ != nullptr) {
+        sqlite3_close_v2(database_);
+        database_ = nullptr;
+    }
+}
+
+std::vector<PrefsStore::Row> PrefsStore::SalvageRows() {
+    std::vector<Row> rows;
+    sqlite3* damaged = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* all = nullptr;
+        if (sqlite3_prepare_v2(damaged, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(all) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+                const int kind = sqlite3_column_int(all, 1);
+                if (key == nullptr) {
+                    continue;
+                }
+                if (auto value = ColumnValue(all, 2, kind)) {
+                    rows.push_back({key, kind, *value});
+                }
+            }
+        }
+        sqlite3_finalize(all);
+    }
+    sqlite3_close_v2(damaged);
+    return rows;
+}
+
+void PrefsStore::RecoverFromDamage(const std::string& problem) {
+    const std::vector<Row> salvaged = SalvageRows();
+    std::filesystem::path moved = file_;
+    moved += ".corrupt-" + TimestampSuffix();
+    std::error_code error;
+    std::filesystem::rename(file_, moved, error);
+    for (const char* sidecar : {"-wal", "-shm"}) {
+        std::filesystem::path from = file_;
+        from += sidecar;
+        std::filesystem::path to = moved;
+        to += sidecar;
+        std::error_code ignored;
+        std::filesystem::rename(from, to, ignored);
+    }
+    if (error) {
+        spdlog::error("prefs: '{}' is not a usable store ({}) and could not be moved aside ({}); "
+                      "keeping values in memory this session",
+                      file_.string(), problem, error.message());
+        file_ = ":memory:";
+    } else {
+        spdlog::error("prefs: '{}' is not a usable store ({}); moved it to '{}' and started a "
+                      "fresh store with the {} values that could still be read",
+                      file_.string(), problem, moved.string(), salvaged.size());
+    }
+    std::string reopenProblem;
+    if (!OpenDatabase(reopenProblem) || !Prepare(reopenProblem)) {
+        spdlog::error("prefs: cannot create a fresh store at '{}': {}", file_.string(),
+                      reopenProblem);
+        return;
+    }
+    for (const Row& row : salvaged) {
+        Write(row.key, row.value);
+    }
+}
+
+void PrefsStore::Report(const char* operation, const std::string& key) const {
+    spdlog::error("prefs: {} '{}' failed: {}", operation, key,
+                  database_ != nullptr ? sqlite3_errmsg(database_) : "no store");
+}
+
+std::optional<PrefsStore::Value> PrefsStore::Read(const std::string& key, Kind expected) {
+    if (database_ == nullptr) {
+        return std::nullopt;
+    }
+    sqlite3_reset(select_);
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int step = sqlite3_step(select_);
+    std::optional<Value> result;
+    if (step == SQLITE_ROW) {
+        const int kind = sqlite3_column_int(select_, 0);
+        if (kind == static_cast<int>(expected)) {
+            result = ColumnValue(select_, 1, kind);
+            if (!result && mismatchReported_.insert(key).second) {
+                spdlog::warn("prefs: '{}' holds a value that is not {}; using the default", key,
+                             KindName(kind));
+            }
+        } else if (mismatchReported_.insert(key).second) {
+            spdlog::warn("prefs: '{}' holds {}, not {}; using the default", key, KindName(kind),
+                         KindName(static_cast<int>(expected)));
+        }
+    } else if (step != SQLITE_DONE) {
+        Report("reading", key);
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return result;
+}
+
+void PrefsStore::Write(const std::string& key, const Value& value) {
+    if (database_ == nullptr) {
+        return;
+    }
+    sqlite3_reset(upsert_);
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int64(upsert_, 3, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(upsert_, 3, static_cast<double>(*real));
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    if (sqlite3_step(upsert_) != SQLITE_DONE) {
+        Report("writing", key);
+    }
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    mismatchReported_.erase(key);
+}
+
+bool PrefsStore::Has(const std::string& key) {
+    if (database_ == nullptr) {
+        return false;
+    }
+    sqlite3_reset(select_);
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int step = sqlite3_step(select_);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        Report("looking up", key);
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return step == SQLITE_ROW;
+}
+
+void PrefsStore::Delete(const std::string& key) {
+    if (database_ == nullptr) {
+        return;
+    }
+    sqlite3_reset(remove_);
+    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(remove_) != SQLITE_DONE) {
+        Report("deleting", key);
+    }
+    sqlite3_reset(remove_);
+    sqlite3_clear_bindings(remove_);
+}
+
+void PrefsStore::DeleteAll() {
+    if (database_ == nullptr) {
+        return;
+    }
+    sqlite3_reset(removeAll_);
+    if (sqlite3_step(removeAll_) != SQLITE_DONE) {
+        Report("deleting", "every key");
+    }
+    sqlite3_reset(removeAll_);
+    mismatchReported_.clear();
+}
+
+void PrefsStore::Checkpoint() {
+    if (database_ != nullptr && !IsMemory(file_)) {
+        sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
+} // namespace engine

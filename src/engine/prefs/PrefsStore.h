@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One SQLite database of typed values, with its statements prepared once.
+class PrefsStore {
+public:
+    enum class Kind { Int = 0, Float = 1, String = 2 };
+    using Value = std::variant<int, float, std::string>;
+
+    // ":memory:" keeps values for this process only.
+    explicit PrefsStore(const std::filesystem::path& file);
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    bool ok() const { return database_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+    std::optional<Value> Read(const std::string& key, Kind expected);
+    void Write(const std::string& key, const Value& value);
+    bool Has(const std::string& key);
+    void Delete(const std::string& key);
+    void DeleteAll();
+    void Checkpoint();
+
+private:
+    struct Row {
+        std::string key;
+        int kind;
+        Value value;
+    };
+
+    bool OpenDatabase(std::string& problem);
+    bool Prepare(std::string& problem);
+    void CloseDatabase();
+    void RecoverFromDamage(const std::string& problem);
+    std::vector<Row> SalvageRows();
+    void Report(const char* operation, const std::string& key) const;
+
+    std::filesystem::path file_;
+    sqlite3* database_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* removeAll_ = nullptr;
+    std::set<std::string> mismatchReported_;
+};
+
+} // namespace engine

@@ -42,6 +42,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         spdlog::warn("routine not started: '{}' is inactive", gameObject_ ? gameObject_->name : "");
         return {};
     }
+    // Its routines were stopped already; a new one would outlive the component.
+    if (destroyed_ || gameObject_->freed_) {
+        spdlog::warn("routine not started: '{}' is being destroyed", gameObject_->name);
+        return {};
+    }
     return world().routines().Start(this, std::move(routine));
 }
 

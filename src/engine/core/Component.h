@@ -29,6 +29,8 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
 
     // Runs the routine at once up to its first wait; it then resumes in the routine step.
+    // Routines end with the object (destroyed or deactivated), not when `enabled` goes
+    // false. An inactive or dying object starts none and gets an empty handle.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -55,6 +57,7 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    bool destroyed_ = false; // OnDestroy has run; the memory goes at the end of the frame
     size_t worldIndex_ = 0;
 };
 

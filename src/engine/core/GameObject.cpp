@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -68,6 +69,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->gameObject_ = this;
     components_.push_back(std::move(component));
+    if (freed_) {
+        // Kept so the pointer stays valid, but never registered: it goes with the object.
+        spdlog::warn("component added to '{}' while it is being destroyed stays inert", name);
+        return;
+    }
     world_.RegisterComponent(added);
     if (activeInHierarchy()) {
         world_.ActivateComponent(added);

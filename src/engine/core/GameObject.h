@@ -51,6 +51,7 @@ public:
     void OnHierarchyActivityMaybeChanged(bool wasActiveInHierarchy);
 
 private:
+    friend class Component;
     friend class World;
 
     void Attach(std::unique_ptr<Component> component);
@@ -61,7 +62,7 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
-    bool freed_ = false;
+    bool freed_ = false; // destroyed: hooks have run or are running, memory goes soon
     std::string templateName_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -297,8 +297,15 @@ Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (Transform* child : children_) {
-        if (child->owner_.name == first) {
-            return slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1));
+        if (child->owner_.name != first) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return child;
+        }
+        // Siblings may share a name; the path may go on under any of them.
+        if (Transform* found = child->Find(path.substr(slash + 1))) {
+            return found;
         }
     }
     return nullptr;

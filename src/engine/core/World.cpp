@@ -49,7 +49,18 @@ void World::RegisterComponent(Component* component) {
     components_.push_back(component);
 }
 
+void World::UnregisterComponent(Component* component) {
+    const size_t index = component->worldIndex_;
+    if (index < components_.size() && components_[index] == component) {
+        components_[index] = nullptr;
+        componentsRemoved_ = true;
+    }
+}
+
 void World::ActivateComponent(Component* component) {
+    if (component->destroyed_ || component->gameObject().freed_) {
+        return;
+    }
     if (!component->awoken_) {
         if (buildDepth_ > 0) {
             awakeQueue_.emplace_back(component);
@@ -81,6 +92,10 @@ void World::BeginBuild() {
 }
 
 void World::EndBuild() {
+    if (buildDepth_ == 0) {
+        spdlog::error("EndBuild without a matching BeginBuild");
+        return;
+    }
     if (--buildDepth_ > 0) {
         return;
     }
@@ -144,12 +159,19 @@ void World::RunUpdates(bool late) {
     }
 }
 
+namespace {
+double DueTime(float delay) {
+    // Written so a NaN delay counts as none.
+    return Time::timeAsDouble() + (delay > 0.0f ? static_cast<double>(delay) : 0.0);
+}
+} // namespace
+
 void World::Destroy(GameObject* object, float delay) {
     if (object == nullptr) {
         return;
     }
     object->destroyRequested_ = true;
-    destroyQueue_.push_back({Ref<GameObject>(object), {}, Time::time() + std::max(0.0f, delay)});
+    destroyQueue_.push_back({Ref<GameObject>(object), {}, DueTime(delay)});
 }
 
 void World::Destroy(Component* component, float delay) {
@@ -157,7 +179,7 @@ void World::Destroy(Component* component, float delay) {
         return;
     }
     component->destroyRequested_ = true;
-    destroyQueue_.push_back({{}, Ref<Component>(component), Time::time() + std::max(0.0f, delay)});
+    destroyQueue_.push_back({{}, Ref<Component>(component), DueTime(delay)});
 }
 
 void World::DestroyImmediate(GameObject* object) {
@@ -168,7 +190,7 @@ void World::DestroyImmediate(GameObject* object) {
 }
 
 void World::RunDueDestroys() {
-    const float now = Time::time();
+    const double now = Time::timeAsDouble();
     std::vector<PendingDestroy> due;
     std::erase_if(destroyQueue_, [&](const PendingDestroy& pending) {
         if (pending.dueTime > now) {
@@ -204,19 +226,38 @@ void World::DestroyNow(GameObject* object) {
     CollectSubtree(*object, subtree);
     for (GameObject* member : subtree) {
         member->freed_ = true;
-        for (const auto& component : member->components_) {
-            DeactivateComponent(component.get());
+    }
+    // By index: a hook may add components, which stay inert on a destroyed object.
+    for (GameObject* member : subtree) {
+        for (size_t i = 0; i < member->components_.size(); ++i) {
+            DeactivateComponent(member->components_[i].get());
         }
     }
     for (GameObject* member : subtree) {
-        for (const auto& component : member->components_) {
+        for (size_t i = 0; i < member->components_.size(); ++i) {
+            Component* component = member->components_[i].get();
+            if (component->destroyed_) {
+                continue;
+            }
+            component->destroyed_ = true;
             if (component->awoken_) {
                 component->OnDestroy();
             }
-            components_[component->worldIndex_] = nullptr;
+            UnregisterComponent(component);
         }
     }
-    componentsRemoved_ = true;
+    // Children a hook parented under the dying tree go with it rather than dangle as roots.
+    for (GameObject* member : subtree) {
+        std::vector<GameObject*> lateChildren;
+        for (Transform* child : member->transform().children()) {
+            if (!child->gameObject().freed_) {
+                lateChildren.push_back(&child->gameObject());
+            }
+        }
+        for (GameObject* child : lateChildren) {
+            DestroyNow(child);
+        }
+    }
 }
 
 void World::FreeDestroyed() {
@@ -236,12 +277,15 @@ void World::FreeDestroyed() {
 
 void World::DestroyComponentNow(Component* component) {
     GameObject& owner = component->gameObject();
+    if (component->destroyed_ || owner.freed_) {
+        return; // went with its object
+    }
     DeactivateComponent(component);
+    component->destroyed_ = true;
     if (component->awoken_) {
         component->OnDestroy();
     }
-    components_[component->worldIndex_] = nullptr;
-    componentsRemoved_ = true;
+    UnregisterComponent(component);
     owner.RemoveComponent(component);
 }
 
@@ -312,7 +356,7 @@ void World::RunServices(FramePhase phase) {
 
 GameObject* World::FindWithTag(const std::string& tag) const {
     for (const auto& object : objects_) {
-        if (object->tag == tag && object->activeInHierarchy()) {
+        if (!object->freed_ && object->tag == tag && object->activeInHierarchy()) {
             return object.get();
         }
     }
@@ -322,7 +366,7 @@ GameObject* World::FindWithTag(const std::string& tag) const {
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> found;
     for (const auto& object : objects_) {
-        if (object->tag == tag && object->activeInHierarchy()) {
+        if (!object->freed_ && object->tag == tag && object->activeInHierarchy()) {
             found.push_back(object.get());
         }
     }
@@ -331,7 +375,7 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
 
 GameObject* World::Find(const std::string& name) const {
     for (const auto& object : objects_) {
-        if (object->name == name && object->activeInHierarchy()) {
+        if (!object->freed_ && object->name == name && object->activeInHierarchy()) {
             return object.get();
         }
     }

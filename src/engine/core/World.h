@@ -73,10 +73,11 @@ private:
     struct PendingDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
-        float dueTime;
+        double dueTime; // game time; a float clock would lose whole frames in a long session
     };
 
     void RegisterComponent(Component* component);
+    void UnregisterComponent(Component* component);
     void ActivateComponent(Component* component);
     void DeactivateComponent(Component* component);
     void RunStarts();

@@ -1,5 +1,6 @@
 #include "engine/mesh/Mesh.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -16,6 +17,16 @@ Bounds TransformBounds(const Bounds& local, const glm::mat4& localToWorld) {
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     vertices_ = std::move(vertices);
+    // Every reader indexes vertices by the triangles, so they must never point past the end.
+    const auto past =
+        std::find_if(triangles_.begin(), triangles_.end(),
+                     [this](std::uint32_t index) { return index >= vertices_.size(); });
+    if (past != triangles_.end()) {
+        spdlog::error("mesh '{}': its triangles use vertex {} but only {} vertices are left; "
+                      "keeping no triangles",
+                      name, *past, vertices_.size());
+        triangles_.clear();
+    }
     RecalculateBounds();
     Changed();
 }

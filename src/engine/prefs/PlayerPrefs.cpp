@@ -23,13 +23,15 @@ PrefsStore& Store() {
 } // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& file) {
+    store.reset(); // closes the old connection before the same file may be opened again
     store = std::make_unique<PrefsStore>(file);
     if (!store->ok()) {
         spdlog::error("prefs: keeping values in memory this session");
         store = std::make_unique<PrefsStore>(":memory:");
         return false;
     }
-    return true;
+    // Falling back to memory keeps the game going, but the values will not last.
+    return file == ":memory:" || !store->inMemory();
 }
 
 void PlayerPrefs::Close() {

@@ -9,7 +9,8 @@ namespace engine {
 class PlayerPrefs {
 public:
     // Opens (or creates) the store at this file. A file that is not a sound database is moved
-    // aside, its readable values are carried over, and a fresh store takes its place.
+    // aside, its readable values are carried over, and a fresh store takes its place. False
+    // when the values could only be kept in memory for this session.
     static bool Open(const std::filesystem::path& file);
     static void Close();
     static bool IsOpen();

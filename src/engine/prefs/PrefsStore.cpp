@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <spdlog/spdlog.h>
@@ -60,65 +61,121 @@ std::optional<PrefsStore::Value> ColumnValue(sqlite3_stmt* statement, int column
 } // namespace
 
 PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
-    if (!IsMemory(file_)) {
+    if (!IsMemory(file_) && !file_.parent_path().empty()) {
         std::error_code error;
         std::filesystem::create_directories(file_.parent_path(), error);
+        if (error) {
+            spdlog::error("prefs: cannot create the folder '{}' ({}); keeping values in memory "
+                          "this session",
+                          file_.parent_path().string(), error.message());
+            OpenInMemory();
+            return;
+        }
     }
     std::string problem;
-    if (OpenDatabase(problem) && Prepare(problem)) {
+    const Opening opening = OpenStore(problem);
+    if (opening == Opening::Opened) {
         return;
     }
     if (IsMemory(file_)) {
         spdlog::error("prefs: cannot open an in-memory store: {}", problem);
         return;
     }
-    RecoverFromDamage(problem);
+    if (opening == Opening::Damaged) {
+        RecoverFromDamage(problem);
+        return;
+    }
+    // Locked, unreadable or not a file: nothing says it is damaged, so leave it be.
+    spdlog::error("prefs: cannot open '{}' ({}); keeping values in memory this session",
+                  file_.string(), problem);
+    OpenInMemory();
 }
 
 PrefsStore::~PrefsStore() {
     CloseDatabase();
 }
 
-bool PrefsStore::OpenDatabase(std::string& problem) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file_.c_str(), &database_, flags, nullptr) != SQLITE_OK) {
-        problem = database_ != nullptr ? sqlite3_errmsg(database_) : "out of memory";
-        CloseDatabase();
-        return false;
+bool PrefsStore::inMemory() const {
+    return IsMemory(file_);
+}
+
+PrefsStore::Opening PrefsStore::OpenStore(std::string& problem) {
+    const Opening opened = OpenDatabase(problem);
+    return opened == Opening::Opened ? Prepare(problem) : opened;
+}
+
+void PrefsStore::OpenInMemory() {
+    CloseDatabase();
+    file_ = ":memory:";
+    std::string problem;
+    if (OpenStore(problem) != Opening::Opened) {
+        spdlog::error("prefs: cannot open an in-memory store: {}", problem);
     }
+}
+
+namespace {
+
+// Only these say the bytes themselves are wrong; a busy or unreadable file is left alone.
+bool MeansDamage(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+} // namespace
+
+PrefsStore::Opening PrefsStore::OpenDatabase(std::string& problem) {
+    const auto fail = [this, &problem](Opening kind, std::string what) {
+        problem = std::move(what);
+        CloseDatabase();
+        return kind;
+    };
+    const auto failWithCode = [this, &fail](int code) {
+        return fail(MeansDamage(code) ? Opening::Damaged : Opening::Unavailable,
+                    sqlite3_errmsg(database_));
+    };
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (const int code = sqlite3_open_v2(file_.c_str(), &database_, flags, nullptr);
+        code != SQLITE_OK) {
+        return database_ != nullptr ? failWithCode(code)
+                                    : fail(Opening::Unavailable, "out of memory");
+    }
+    sqlite3_extended_result_codes(database_, 1);
     sqlite3_busy_timeout(database_, 2000);
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(database_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-        problem = sqlite3_errmsg(database_);
-        CloseDatabase();
-        return false;
+    if (const int code = sqlite3_prepare_v2(database_, "PRAGMA quick_check", -1, &check, nullptr);
+        code != SQLITE_OK) {
+        return failWithCode(code);
     }
     const int step = sqlite3_step(check);
-    const auto* verdict =
-        step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
-    const bool sound = verdict != nullptr && std::string(verdict) == "ok";
-    problem = sound ? "" : (verdict != nullptr ? verdict : sqlite3_errmsg(database_));
+    std::string verdict;
+    if (step == SQLITE_ROW && sqlite3_column_text(check, 0) != nullptr) {
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    }
     sqlite3_finalize(check);
-    if (!sound) {
-        CloseDatabase();
-        return false;
+    if (step != SQLITE_ROW) {
+        return failWithCode(step);
+    }
+    if (verdict != "ok") {
+        std::replace(verdict.begin(), verdict.end(), '\n', ' '); // one log line
+        return fail(Opening::Damaged, verdict);
     }
     char* message = nullptr;
     const std::string setup = std::string(IsMemory(file_) ? "" : "PRAGMA journal_mode=WAL;") +
                               "PRAGMA synchronous=NORMAL;" + SCHEMA;
-    if (sqlite3_exec(database_, setup.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        problem = message != nullptr ? message : "setup failed";
+    if (const int code = sqlite3_exec(database_, setup.c_str(), nullptr, nullptr, &message);
+        code != SQLITE_OK) {
+        const std::string what = message != nullptr ? message : "setup failed";
         sqlite3_free(message);
-        CloseDatabase();
-        return false;
+        return fail(MeansDamage(code) ? Opening::Damaged : Opening::Unavailable, what);
     }
-    return true;
+    return Opening::Opened;
 }
 
-bool PrefsStore::Prepare(std::string& problem) {
-    const auto prepare = [this, &problem](const char* sql, sqlite3_stmt** into) {
-        if (sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, into, nullptr) !=
-            SQLITE_OK) {
+PrefsStore::Opening PrefsStore::Prepare(std::string& problem) {
+    int failure = SQLITE_OK;
+    const auto prepare = [this, &problem, &failure](const char* sql, sqlite3_stmt** into) {
+        failure = sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, into, nullptr);
+        if (failure != SQLITE_OK) {
             problem = sqlite3_errmsg(database_);
             return false;
         }
@@ -131,10 +188,15 @@ bool PrefsStore::Prepare(std::string& problem) {
                 &upsert_) &&
         prepare("DELETE FROM prefs WHERE key = ?1", &remove_) &&
         prepare("DELETE FROM prefs", &removeAll_);
-    if (!prepared) {
-        CloseDatabase();
+    if (prepared) {
+        return Opening::Opened;
     }
-    return prepared;
+    CloseDatabase();
+    // A readable database whose prefs table has other columns is not a store we can use.
+    const int primary = failure & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM
+               ? Opening::Unavailable
+               : Opening::Damaged;
 }
 
 void PrefsStore::CloseDatabase() {
@@ -148,59 +210,114 @@ void PrefsStore::CloseDatabase() {
     }
 }
 
+namespace {
+
+// How many row ids in a row may be unreadable before the rest of the file counts as lost.
+constexpr int MAX_UNREADABLE_RUN = 4096;
+
+// Appends the rows a statement yields; false once it hits a page it cannot read.
+bool TakeRows(sqlite3_stmt* statement, std::vector<PrefsStore::Row>& rows,
+              sqlite3_int64& lastRowId) {
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        lastRowId = sqlite3_column_int64(statement, 0);
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        const int kind = sqlite3_column_int(statement, 2);
+        if (key == nullptr) {
+            continue;
+        }
+        if (auto value = ColumnValue(statement, 3, kind)) {
+            rows.push_back({key, kind, std::move(*value)});
+        }
+    }
+    sqlite3_reset(statement);
+    return step == SQLITE_DONE;
+}
+
+} // namespace
+
 std::vector<PrefsStore::Row> PrefsStore::SalvageRows() {
     std::vector<Row> rows;
     sqlite3* damaged = nullptr;
-    if (sqlite3_open_v2(file_.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* all = nullptr;
-        if (sqlite3_prepare_v2(damaged, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) ==
-            SQLITE_OK) {
-            while (sqlite3_step(all) == SQLITE_ROW) {
-                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-                const int kind = sqlite3_column_int(all, 1);
-                if (key == nullptr) {
-                    continue;
-                }
-                if (auto value = ColumnValue(all, 2, kind)) {
-                    rows.push_back({key, kind, *value});
-                }
-            }
+    sqlite3_stmt* scan = nullptr;
+    sqlite3_stmt* probe = nullptr;
+    // Read-only, so the pragma cannot write; it lets a file shorter than its header says be
+    // read up to where it ends.
+    const bool readable =
+        sqlite3_open_v2(file_.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_exec(damaged, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(damaged,
+                           "SELECT rowid, key, kind, value FROM prefs WHERE rowid > ?1 "
+                           "ORDER BY rowid",
+                           -1, &scan, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(damaged, "SELECT rowid, key, kind, value FROM prefs WHERE rowid = ?1",
+                           -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_int64 lastRowId = 0;
+    bool more = readable;
+    while (more) {
+        sqlite3_bind_int64(scan, 1, lastRowId);
+        if (TakeRows(scan, rows, lastRowId)) {
+            break;
         }
-        sqlite3_finalize(all);
+        // A lost page: step over it one row id at a time, then scan on from the next row.
+        more = false;
+        for (int unreadable = 0; unreadable < MAX_UNREADABLE_RUN && !more; ++unreadable) {
+            sqlite3_bind_int64(probe, 1, ++lastRowId);
+            const size_t before = rows.size();
+            sqlite3_int64 found = lastRowId;
+            TakeRows(probe, rows, found);
+            more = rows.size() > before;
+        }
     }
+    sqlite3_finalize(scan);
+    sqlite3_finalize(probe);
     sqlite3_close_v2(damaged);
     return rows;
 }
 
+std::filesystem::path PrefsStore::AsideName() const {
+    std::filesystem::path aside = file_;
+    aside += ".corrupt-" + TimestampSuffix();
+    // Never over an earlier damaged copy: it may be the only one holding something.
+    std::filesystem::path unique = aside;
+    std::error_code error;
+    for (int attempt = 1; std::filesystem::exists(unique, error); ++attempt) {
+        unique = aside;
+        unique += "-" + std::to_string(attempt);
+    }
+    return unique;
+}
+
 void PrefsStore::RecoverFromDamage(const std::string& problem) {
     const std::vector<Row> salvaged = SalvageRows();
-    std::filesystem::path moved = file_;
-    moved += ".corrupt-" + TimestampSuffix();
+    const std::filesystem::path moved = AsideName();
     std::error_code error;
     std::filesystem::rename(file_, moved, error);
-    for (const char* sidecar : {"-wal", "-shm"}) {
-        std::filesystem::path from = file_;
-        from += sidecar;
-        std::filesystem::path to = moved;
-        to += sidecar;
-        std::error_code ignored;
-        std::filesystem::rename(from, to, ignored);
-    }
     if (error) {
         spdlog::error("prefs: '{}' is not a usable store ({}) and could not be moved aside ({}); "
                       "keeping values in memory this session",
                       file_.string(), problem, error.message());
-        file_ = ":memory:";
+        OpenInMemory();
     } else {
+        for (const char* sidecar : {"-wal", "-shm"}) {
+            std::filesystem::path from = file_;
+            from += sidecar;
+            std::filesystem::path to = moved;
+            to += sidecar;
+            std::error_code ignored;
+            std::filesystem::rename(from, to, ignored);
+        }
         spdlog::error("prefs: '{}' is not a usable store ({}); moved it to '{}' and started a "
                       "fresh store with the {} values that could still be read",
                       file_.string(), problem, moved.string(), salvaged.size());
-    }
-    std::string reopenProblem;
-    if (!OpenDatabase(reopenProblem) || !Prepare(reopenProblem)) {
-        spdlog::error("prefs: cannot create a fresh store at '{}': {}", file_.string(),
-                      reopenProblem);
-        return;
+        std::string reopenProblem;
+        if (OpenStore(reopenProblem) != Opening::Opened) {
+            spdlog::error("prefs: cannot create a fresh store at '{}' ({}); keeping values in "
+                          "memory this session",
+                          file_.string(), reopenProblem);
+            OpenInMemory();
+        }
     }
     for (const Row& row : salvaged) {
         Write(row.key, row.value);

@@ -25,6 +25,8 @@ public:
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     bool ok() const { return database_ != nullptr; }
+    // True when values live only as long as this process: asked for, or a file failed to open.
+    bool inMemory() const;
     const std::filesystem::path& file() const { return file_; }
 
     std::optional<Value> Read(const std::string& key, Kind expected);
@@ -34,17 +36,23 @@ public:
     void DeleteAll();
     void Checkpoint();
 
-private:
+    // One stored value as read back from a damaged file.
     struct Row {
         std::string key;
         int kind;
         Value value;
     };
 
-    bool OpenDatabase(std::string& problem);
-    bool Prepare(std::string& problem);
+private:
+    enum class Opening { Opened, Unavailable, Damaged };
+
+    Opening OpenStore(std::string& problem);
+    Opening OpenDatabase(std::string& problem);
+    Opening Prepare(std::string& problem);
     void CloseDatabase();
+    void OpenInMemory();
     void RecoverFromDamage(const std::string& problem);
+    std::filesystem::path AsideName() const;
     std::vector<Row> SalvageRows();
     void Report(const char* operation, const std::string& key) const;
 

@@ -1,5 +1,6 @@
 #include "engine/random/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -50,7 +51,9 @@ float Random::value() {
 }
 
 float Random::Range(float min, float max) {
-    return min + (max - min) * value();
+    // Rounding in min + span * t can step one ulp past an end; the ends are part of the range.
+    const float drawn = min + (max - min) * value();
+    return std::clamp(drawn, std::min(min, max), std::max(min, max));
 }
 
 glm::vec2 Random::insideUnitCircle() {

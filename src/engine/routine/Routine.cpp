@@ -7,6 +7,10 @@
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
+    if (parent) {
+        failure = std::current_exception();
+        return;
+    }
     try {
         std::rethrow_exception(std::current_exception());
     } catch (const std::exception& error) {

@@ -17,12 +17,16 @@ struct RoutineWait {
 };
 
 // A timed behaviour written as a C++20 coroutine. `co_await` another Routine to nest it.
+// An exception ends the routine with a log line; thrown in a nested routine, it reaches the
+// awaiting routine first, which may catch it.
 class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
         std::coroutine_handle<promise_type> parent;
         std::coroutine_handle<promise_type> child;
+        // An exception of a nested routine, handed to the routine that awaits it.
+        std::exception_ptr failure;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -66,7 +70,12 @@ public:
         caller.promise().child = handle_;
         return handle_;
     }
-    void await_resume() const noexcept {}
+    // A nested routine that threw ends its caller too, unless the caller catches it.
+    void await_resume() const {
+        if (handle_ && handle_.promise().failure) {
+            std::rethrow_exception(handle_.promise().failure);
+        }
+    }
 
 private:
     Handle handle_;

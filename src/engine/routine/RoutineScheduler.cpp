@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -17,8 +18,12 @@ RoutineHandle RoutineScheduler::Start(const Component* owner, Routine routine) {
     entry->lastFrame = Time::frameCount();
     Entry& started = *entry;
     entries_.push_back(std::move(entry));
+    ++runningPerOwner_[owner];
     const RoutineHandle handle{started.id};
+    ++listHeld_; // the first run may stop other routines; `started` must stay put
     Resume(started, started.routine.handle());
+    --listHeld_;
+    RemoveFinished();
     return handle;
 }
 
@@ -32,33 +37,57 @@ void RoutineScheduler::Resume(Entry& entry, Routine::Handle at) {
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
-    entry.finished = true;
+    if (!entry.finished) {
+        entry.finished = true;
+        anyFinished_ = true;
+        const auto owned = runningPerOwner_.find(entry.owner);
+        if (owned != runningPerOwner_.end() && --owned->second <= 0) {
+            runningPerOwner_.erase(owned);
+        }
+    }
     if (entry.resuming == 0) {
-        entry.routine = Routine();
+        EndFrame(entry);
     }
-    if (ticking_ == 0) {
-        std::erase_if(entries_, [](const auto& e) { return e->finished && e->resuming == 0; });
+    RemoveFinished();
+}
+
+void RoutineScheduler::EndFrame(Entry& entry) {
+    // Destroying the frame runs the routine's local destructors, which may start or stop
+    // routines; the entry must not be erased under them.
+    ++listHeld_;
+    { const Routine ended = std::move(entry.routine); }
+    --listHeld_;
+}
+
+void RoutineScheduler::RemoveFinished() {
+    if (listHeld_ > 0 || !anyFinished_) {
+        return;
     }
+    anyFinished_ = false;
+    std::erase_if(entries_, [](const auto& entry) {
+        return entry->finished && entry->resuming == 0 && entry->routine.done();
+    });
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (Entry* entry = FindEntry(handle)) {
+    if (Entry* entry = FindEntry(handle); entry != nullptr && !entry->finished) {
         Finish(*entry);
     }
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    if (!runningPerOwner_.contains(owner)) {
+        return;
+    }
+    ++listHeld_;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = *entries_[i];
         if (entry.owner == owner && !entry.finished) {
-            ++ticking_; // keep the list in place while stopping
             Finish(entry);
-            --ticking_;
         }
     }
-    if (ticking_ == 0) {
-        std::erase_if(entries_, [](const auto& e) { return e->finished && e->resuming == 0; });
-    }
+    --listHeld_;
+    RemoveFinished();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -85,7 +114,8 @@ bool RoutineScheduler::Due(const Entry& entry, Routine::Handle leaf) const {
 }
 
 void RoutineScheduler::Tick() {
-    ++ticking_;
+    ++listHeld_;
+    // Routines started during this tick wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
@@ -96,29 +126,42 @@ void RoutineScheduler::Tick() {
         while (leaf.promise().child) {
             leaf = leaf.promise().child;
         }
-        if (Due(entry, leaf)) {
+        ++entry.resuming; // a wait condition may stop its own routine
+        bool due = false;
+        try {
+            due = Due(entry, leaf);
+        } catch (const std::exception& error) {
+            spdlog::error("routine stopped by an exception in its wait condition: {}",
+                          error.what());
+            Finish(entry);
+        } catch (...) {
+            spdlog::error("routine stopped by an unknown exception in its wait condition");
+            Finish(entry);
+        }
+        --entry.resuming;
+        if (entry.finished) {
+            Finish(entry);
+        } else if (due) {
             entry.lastFrame = Time::frameCount();
             Resume(entry, leaf);
         }
     }
-    --ticking_;
-    if (ticking_ == 0) {
-        std::erase_if(entries_, [](const auto& e) { return e->finished && e->resuming == 0; });
-    }
+    --listHeld_;
+    RemoveFinished();
 }
 
 void RoutineScheduler::Clear() {
-    ++ticking_;
-    for (auto& entry : entries_) {
-        Finish(*entry);
+    ++listHeld_;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Finish(*entries_[i]);
     }
-    --ticking_;
-    std::erase_if(entries_, [](const auto& e) { return e->finished && e->resuming == 0; });
+    --listHeld_;
+    RemoveFinished();
 }
 
 size_t RoutineScheduler::runningCount() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return !e->finished; }));
+                                             [](const auto& entry) { return !entry->finished; }));
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(RoutineHandle handle) const {

@@ -1,10 +1,14 @@
 #include "app/Application.h"
 
+#include "app/FrameLoop.h"
+#include "app/WindowOpener.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/time/Time.h"
 
 #include <chrono>
@@ -29,10 +33,6 @@ unsigned ChooseSeed(const Options& options) {
                                  0xffffffffu);
 }
 
-bool FramesLeft(const Options& options) {
-    return !options.frames || engine::Time::frameCount() < *options.frames;
-}
-
 } // namespace
 
 int RunApplication(const Options& options) {
@@ -45,18 +45,28 @@ int RunApplication(const Options& options) {
     engine::PlayerPrefs::Open(dataDirectory / "prefs.db");
     spdlog::info("seed {}, data folder '{}'", seed, dataDirectory.string());
 
+    engine::Screen::SetSize(options.windowWidth, options.windowHeight);
+    // Made before the world, so the world and its renderer go first and the GL context last.
+    std::unique_ptr<engine::Window> window;
+    if (RunDraws(options)) {
+        window = OpenWindow(options);
+        if (!window) {
+            engine::PlayerPrefs::Close();
+            return 1;
+        }
+    }
+
     engine::World world;
     content::RegisterContent();
     const std::string scene = options.scene.empty() ? content::FIRST_SCENE : options.scene;
     engine::SceneManager::LoadScene(scene);
 
-    while (!interrupted && FramesLeft(options)) {
-        world.StepFixed();
-    }
+    FrameLoop loop(options, world, interrupted);
+    const int exitCode = window ? loop.RunWindowed(*window) : loop.RunHeadless();
     world.SendApplicationQuit();
     engine::PlayerPrefs::Close();
     spdlog::info("stopped after {} frames", engine::Time::frameCount());
-    return 0;
+    return exitCode;
 }
 
 } // namespace app

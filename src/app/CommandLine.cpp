@@ -7,14 +7,24 @@ namespace app {
 
 namespace {
 
+// GL refuses framebuffers beyond about this; a side of 0 draws nothing at all.
+constexpr int MIN_WINDOW_SIDE = 16;
+constexpr int MAX_WINDOW_SIDE = 8192;
+
 bool ParseWindowSize(const std::string& text, Options& options) {
     static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
     std::smatch match;
     if (!std::regex_match(text, match, pattern)) {
         return false;
     }
-    options.windowWidth = std::stoi(match[1]);
-    options.windowHeight = std::stoi(match[2]);
+    const int width = std::stoi(match[1]);
+    const int height = std::stoi(match[2]);
+    if (width < MIN_WINDOW_SIDE || height < MIN_WINDOW_SIDE || width > MAX_WINDOW_SIDE ||
+        height > MAX_WINDOW_SIDE) {
+        return false;
+    }
+    options.windowWidth = width;
+    options.windowHeight = height;
     return true;
 }
 
@@ -55,7 +65,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
         return cli.exit(error) == 0 ? ParseOutcome::ExitSuccess : ParseOutcome::ExitFailure;
     }
     if (!window.empty() && !ParseWindowSize(window, options)) {
-        std::fprintf(stderr, "--window: expected WxH such as 540x1110, got '%s'\n", window.c_str());
+        std::fprintf(stderr,
+                     "--window: expected WxH such as 540x1110, each side 16 to 8192, got '%s'\n",
+                     window.c_str());
         return ParseOutcome::ExitFailure;
     }
     return ParseOutcome::Run;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/render/RenderStats.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class OverlayPass;
+class RenderPipeline;
+class Window;
+
+// Draws every camera, then every overlay pass, in the Render phase of the frame, and shows the
+// result in the window. Only worlds with a window get one; headless worlds create no GL objects.
+class RenderService : public Service {
+public:
+    // `samples` is the multisampling of the 3D scene; 0 turns it off.
+    explicit RenderService(Window& window, int samples = 4);
+    ~RenderService() override;
+
+    // The current world's renderer; null headless.
+    static RenderService* Current();
+
+    void AddOverlay(OverlayPass* pass);
+    void RemoveOverlay(OverlayPass* pass);
+
+    // Draws the frame without showing it; the Render phase draws and shows.
+    void DrawFrame();
+    void OnFrame(FramePhase phase) override;
+
+    // The last drawn frame as RGBA8, rows bottom to top.
+    std::vector<std::uint8_t> ReadFramePixels(int& width, int& height) const;
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    const RenderStats& stats() const { return stats_; }
+    Window& window() { return window_; }
+    bool ready() const;
+
+private:
+    void DrawOverlays(int width, int height);
+
+    Window& window_;
+    std::unique_ptr<RenderPipeline> pipeline_;
+    std::vector<OverlayPass*> overlays_;
+    RenderStats stats_;
+    int framesDrawn_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/render/ShaderSources.h"
+
+namespace engine::shaders {
+
+const char* const LIT_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUV;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iEmission;
+layout(location = 10) in vec4 iSurface;
+layout(location = 11) in vec4 iUvTransform;
+
+uniform mat4 uViewProjection;
+uniform mat4 uView;
+uniform mat4 uShadowMatrix;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUV;
+out vec3 vEmission;
+out vec4 vSurface;
+out float vViewDepth;
+out vec4 vShadowCoord;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    // For rotation × scale, the inverse transpose is the model matrix with the scale divided
+    // out twice; far cheaper per vertex than a real inverse.
+    mat3 linear = mat3(model);
+    vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]),
+                             dot(linear[2], linear[2]));
+    vNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
+    vColor = aColor * iColor;
+    vUV = aUV * iUvTransform.zw + iUvTransform.xy;
+    vEmission = iEmission.rgb;
+    vSurface = iSurface;
+    vViewDepth = -(uView * world).z;
+    vShadowCoord = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const LIT_FRAGMENT = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUV;
+in vec3 vEmission;
+in vec4 vSurface;
+in float vViewDepth;
+in vec4 vShadowCoord;
+
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogEnabled;
+uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+
+out vec4 fragColor;
+
+float LightVisibility() {
+    if (uShadowStrength <= 0.0) {
+        return 1.0;
+    }
+    vec3 coord = vShadowCoord.xyz / vShadowCoord.w;
+    if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) {
+        return 1.0;
+    }
+    float lit = 0.0;
+    lit += texture(uShadowMap, coord + vec3(-0.5, -0.5, 0.0) * uShadowTexel);
+    lit += texture(uShadowMap, coord + vec3(0.5, -0.5, 0.0) * uShadowTexel);
+    lit += texture(uShadowMap, coord + vec3(-0.5, 0.5, 0.0) * uShadowTexel);
+    lit += texture(uShadowMap, coord + vec3(0.5, 0.5, 0.0) * uShadowTexel);
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+
+void main() {
+    vec4 base = vColor * texture(uTexture, vUV);
+    vec3 color = base.rgb;
+    if (vSurface.z < 0.5) {
+        vec3 normal = normalize(vNormal);
+        if (!gl_FrontFacing) {
+            normal = -normal;
+        }
+        vec3 toLight = -uLightDirection;
+        float facing = max(dot(normal, toLight), 0.0);
+        float visible = LightVisibility();
+        float metallic = clamp(vSurface.x, 0.0, 1.0);
+        float gloss = clamp(vSurface.y, 0.0, 1.0);
+        vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+        vec3 halfway = normalize(toLight + toEye);
+        float highlight = pow(max(dot(normal, halfway), 0.0), exp2(gloss * 7.0 + 2.0));
+        vec3 highlightColor = mix(vec3(0.35), base.rgb * 1.5, metallic);
+        vec3 direct = uLightColor * facing * visible;
+        color = base.rgb * (uAmbient + direct * (1.0 - 0.4 * metallic)) +
+                highlightColor * highlight * gloss * direct;
+    }
+    color += vEmission;
+    if (uFogEnabled > 0.5 && vSurface.w > 0.5) {
+        float span = max(uFogRange.y - uFogRange.x, 0.0001);
+        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
+        color = mix(uFogColor.rgb, color, clear);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const SHADOW_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+
+uniform mat4 uViewProjection;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const SHADOW_FRAGMENT = R"(
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
+}
+)";
+
+const char* const SKY_VERTEX = R"(
+out vec2 vClip;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vClip = corner * 2.0 - 1.0;
+    gl_Position = vec4(vClip, 1.0, 1.0);
+}
+)";
+
+const char* const SKY_FRAGMENT = R"(
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTopColor;
+uniform vec3 uHorizonColor;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    float height = clamp(direction.y, 0.0, 1.0);
+    float blend = 1.0 - pow(1.0 - height, 3.0);
+    fragColor = vec4(mix(uHorizonColor, uTopColor, blend), 1.0);
+}
+)";
+
+const char* const PARTICLE_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in float aSprite;
+
+uniform mat4 uViewProjection;
+uniform mat4 uView;
+
+out vec4 vColor;
+out vec2 vUV;
+out float vSprite;
+out float vViewDepth;
+
+void main() {
+    vColor = aColor;
+    vUV = aUV;
+    vSprite = aSprite;
+    vec4 world = vec4(aPosition, 1.0);
+    vViewDepth = -(uView * world).z;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const PARTICLE_FRAGMENT = R"(
+in vec4 vColor;
+in vec2 vUV;
+in float vSprite;
+in float vViewDepth;
+
+uniform sampler2D uTexture;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogEnabled;
+uniform float uAdditive;
+
+out vec4 fragColor;
+
+// 0 soft disc, 1 hard disc, 2 square, 3 star, 4 textured, 5 trail ribbon.
+float SpriteMask(vec2 uv, float sprite) {
+    vec2 centered = uv * 2.0 - 1.0;
+    float radius = length(centered);
+    if (sprite < 0.5) {
+        return clamp(1.0 - radius, 0.0, 1.0) * clamp(1.0 - radius, 0.0, 1.0) * 1.6;
+    }
+    if (sprite < 1.5) {
+        return 1.0 - smoothstep(0.85, 1.0, radius);
+    }
+    if (sprite < 2.5) {
+        return 1.0;
+    }
+    if (sprite < 3.5) {
+        float angle = atan(centered.y, centered.x);
+        float edge = 0.55 + 0.45 * pow(abs(cos(angle * 2.5)), 6.0);
+        return 1.0 - smoothstep(edge - 0.08, edge, radius);
+    }
+    if (sprite < 4.5) {
+        return 1.0;
+    }
+    return 1.0 - smoothstep(0.6, 1.0, abs(centered.y));
+}
+
+void main() {
+    vec4 color = vColor;
+    if (vSprite > 3.5 && vSprite < 4.5) {
+        color *= texture(uTexture, vUV);
+    }
+    color.a *= clamp(SpriteMask(vUV, vSprite), 0.0, 1.0);
+    if (color.a <= 0.003) {
+        discard;
+    }
+    if (uFogEnabled > 0.5) {
+        float span = max(uFogRange.y - uFogRange.x, 0.0001);
+        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
+        color.rgb = mix(uAdditive > 0.5 ? vec3(0.0) : uFogColor.rgb, color.rgb, clear);
+    }
+    fragColor = color;
+}
+)";
+
+} // namespace engine::shaders

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine::shaders {
+
+// Shader bodies without a #version line. They stay within what GLSL ES 3.00 accepts, so the
+// same text serves GL 3.3 core here and GLES 3.0 on phones; GlShader adds the header.
+extern const char* const LIT_VERTEX;
+extern const char* const LIT_FRAGMENT;
+extern const char* const SHADOW_VERTEX;
+extern const char* const SHADOW_FRAGMENT;
+extern const char* const SKY_VERTEX;
+extern const char* const SKY_FRAGMENT;
+extern const char* const PARTICLE_VERTEX;
+extern const char* const PARTICLE_FRAGMENT;
+
+} // namespace engine::shaders

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "slapstreet";
+    int width = 540;
+    int height = 1110;
+    bool resizable = true;
+    // Created hidden; for screenshots and tests, which also work on the offscreen driver.
+    bool hidden = false;
+    // Use SDL's offscreen driver: a real GL context without a display.
+    bool offscreen = false;
+    int vSyncCount = 0;
+};
+
+// The SDL window and its OpenGL 3.3 core context. Keeps Screen's size up to date.
+class Window {
+public:
+    // Null, with a logged reason, when there is no display or no usable GL.
+    static std::unique_ptr<Window> Create(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The drawable size in pixels, which high-DPI screens make larger than the window's size.
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    bool offscreen() const { return offscreen_; }
+    // Reads the sizes again after a resize.
+    void RefreshSize();
+    void SetVSync(int count);
+    void Present();
+    void MakeCurrent();
+    SDL_Window* sdlWindow() const { return window_; }
+    // The reason the last Create failed.
+    static const std::string& lastError();
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    unsigned contextId_ = 0;
+    int drawableWidth_ = 0;
+    int drawableHeight_ = 0;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    bool offscreen_ = false;
+    bool ownsVideo_ = false;
+    int vSync_ = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// Collects what is logged while it lives, as "level message" lines.
+class LogCapture {
+public:
+    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512)) {
+        sink_->set_pattern("%l %v");
+        spdlog::default_logger()->sinks().push_back(sink_);
+    }
+    ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), sink_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines() const { return sink_->last_formatted(); }
+
+    bool Contains(std::string_view text) const {
+        const std::vector<std::string> lines = Lines();
+        return std::any_of(lines.begin(), lines.end(), [text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    }
+
+    size_t CountAtLevel(std::string_view level) const {
+        const std::vector<std::string> lines = Lines();
+        return static_cast<size_t>(
+            std::count_if(lines.begin(), lines.end(), [level](const std::string& line) {
+                return line.rfind(std::string(level) + " ", 0) == 0;
+            }));
+    }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
+};
+
+} // namespace testing_support

@@ -5,11 +5,15 @@
 #include "content/ContentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
+#include "game/sdk/Kelvari.h"
+#include "game/sdk/KelvariSettings.h"
 
 #include <chrono>
 #include <csignal>
@@ -31,6 +35,22 @@ unsigned ChooseSeed(const Options& options) {
     }
     return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() &
                                  0xffffffffu);
+}
+
+void ConfigureDevice(const Options& options) {
+    engine::Device::Configure(engine::DeviceOptions{
+        .offline = options.offline, .language = options.language, .platform = options.platform});
+    // On a desktop a small camera shake stands in for the phone's vibration.
+    engine::Haptics::SetScreenShake(!options.headless && !engine::Device::isAndroid());
+}
+
+void InitializePublisherSdk(const Options& options, const std::filesystem::path& dataDirectory) {
+    game::KelvariSettings sdk;
+    sdk.dataDirectory = dataDirectory;
+    sdk.flagsFile = options.flagsFile;
+    sdk.flagOverrides = options.flags;
+    sdk.adsMode = game::ParseAdsMode(options.ads).value_or(game::AdsMode::Available);
+    game::Kelvari::Initialize(std::move(sdk));
 }
 
 } // namespace
@@ -56,7 +76,9 @@ int RunApplication(const Options& options) {
         }
     }
 
+    ConfigureDevice(options);
     engine::World world;
+    InitializePublisherSdk(options, dataDirectory);
     content::RegisterContent();
     const std::string scene = options.scene.empty() ? content::FIRST_SCENE : options.scene;
     engine::SceneManager::LoadScene(scene);

@@ -1,0 +1,158 @@
+#include "PhysicsTestWorld.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using physics_test::ContactLog;
+using physics_test::PhysicsTestWorld;
+using Events = std::vector<std::string>;
+
+struct TriggerContact : ::testing::Test {
+    PhysicsTestWorld scene;
+};
+
+TEST_F(TriggerContact, BothSidesHearTheEntryOnceWithTheOthersTag) {
+    ContactLog* saw = scene.TriggerBox("saw", {0, 0, 0}, "cutter");
+    ContactLog* walker = scene.TriggerBox("walker", {0, 0, 5}, "pedestrian", true);
+
+    scene.Steps(3);
+    EXPECT_TRUE(saw->events.empty());
+    walker->transform().SetPosition({0, 0, 0.5f});
+    scene.Steps(10);
+
+    EXPECT_EQ(saw->events, Events{"enter:pedestrian"});
+    EXPECT_EQ(walker->events, Events{"enter:cutter"});
+}
+
+TEST_F(TriggerContact, LeavingAndComingBackIsANewEntry) {
+    ContactLog* coin = scene.TriggerBox("coin", {0, 0, 0}, "coin");
+    ContactLog* player = scene.TriggerBox("player", {0, 0, 0.2f}, "Player", true);
+    scene.Steps(3);
+    player->transform().SetPosition({0, 0, 5});
+    scene.Steps(3);
+    player->transform().SetPosition({0, 0, -0.3f});
+    scene.Steps(3);
+
+    EXPECT_EQ(coin->events, (Events{"enter:Player", "exit:Player", "enter:Player"}));
+}
+
+TEST_F(TriggerContact, MovingAKinematicBodyByItsTransformIntoATriggerFiresIt) {
+    ContactLog* booster = scene.TriggerBox("booster", {0, 0, 3}, "booster");
+    engine::GameObject* runner = scene.Object("runner", {0, 0, 0}, "Player");
+    runner->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    runner->AddComponent<engine::CapsuleCollider>(glm::vec3(0, 1, 0), 0.3f, 2.0f);
+    auto* heard = runner->AddComponent<ContactLog>();
+
+    // 9 units a second, moved by hand every frame as a character is.
+    for (int frame = 0; frame < 40; ++frame) {
+        runner->transform().Translate({0, 0, 0.15f});
+        scene.world.Step(1.0f / 60.0f);
+    }
+
+    EXPECT_EQ(booster->events, (Events{"enter:Player", "exit:Player"}));
+    EXPECT_EQ(heard->events, (Events{"enter:booster", "exit:booster"}));
+}
+
+TEST_F(TriggerContact, DisabledColliderStopsContacts) {
+    ContactLog* ramp = scene.TriggerBox("ramp", {0, 0, 0}, "ramp");
+    ContactLog* player = scene.TriggerBox("player", {0, 0, 5}, "Player", true);
+    ramp->GetComponent<engine::Collider>()->SetEnabled(false);
+
+    player->transform().SetPosition({0, 0, 0});
+    scene.Steps(5);
+    EXPECT_TRUE(ramp->events.empty());
+    EXPECT_TRUE(player->events.empty());
+
+    // Switched on while they overlap: that is an entry.
+    ramp->GetComponent<engine::Collider>()->SetEnabled(true);
+    scene.Steps(2);
+    EXPECT_EQ(player->events, Events{"enter:ramp"});
+}
+
+TEST_F(TriggerContact, ColliderDisabledByAHandlerIsNotReportedAgain) {
+    struct DisableOnEntry : engine::Component {
+        int entries = 0;
+        void OnTriggerEnter(engine::Collider&) override {
+            ++entries;
+            GetComponent<engine::Collider>()->SetEnabled(false);
+        }
+    };
+    engine::GameObject* booster = scene.Object("booster", {0, 0, 0}, "booster");
+    booster->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+    auto* handler = booster->AddComponent<DisableOnEntry>();
+    ContactLog* player = scene.TriggerBox("player", {0, 0, 0.1f}, "Player", true);
+
+    scene.Steps(6);
+    EXPECT_EQ(handler->entries, 1);
+    EXPECT_EQ(player->events, Events{"enter:booster"});
+}
+
+TEST_F(TriggerContact, ChildColliderReportsToItsRigidbodysObjectToo) {
+    ContactLog* glove = scene.TriggerBox("glove", {0, 0, 0}, "glove");
+    engine::GameObject* player = scene.Object("player", {0, 0, 5}, "Player");
+    player->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    auto* playerLog = player->AddComponent<ContactLog>();
+    engine::GameObject* model = scene.world.CreateGameObject("model", &player->transform());
+    model->tag = "Player";
+    model->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+    auto* modelLog = model->AddComponent<ContactLog>();
+
+    player->transform().SetPosition({0, 0, 0});
+    scene.Steps(3);
+
+    EXPECT_EQ(playerLog->events, Events{"enter:glove"});
+    EXPECT_EQ(modelLog->events, Events{"enter:glove"});
+    EXPECT_EQ(glove->events, Events{"enter:Player"});
+}
+
+TEST_F(TriggerContact, CollidersWithoutARigidbodyNeverMeet) {
+    ContactLog* first = scene.TriggerBox("first", {0, 0, 0}, "a");
+    ContactLog* second = scene.TriggerBox("second", {0, 0, 0.5f}, "b");
+    scene.Steps(5);
+    EXPECT_TRUE(first->events.empty());
+    EXPECT_TRUE(second->events.empty());
+}
+
+TEST_F(TriggerContact, IgnoredLayersNeverMeetUntilTheMatrixAllowsItAgain) {
+    const int ignore = engine::LayerMask::NameToLayer("Ignore");
+    const int noPlayer = engine::LayerMask::NameToLayer("NoPlayerCollision");
+    ContactLog* crate = scene.TriggerBox("crate", {0, 0, 0}, "interactable");
+    crate->gameObject().layer = noPlayer;
+    ContactLog* walker = scene.TriggerBox("walker", {0, 0, 0.4f}, "pedestrian", true);
+    walker->gameObject().layer = ignore;
+    engine::Physics::IgnoreLayerCollision(ignore, noPlayer);
+
+    scene.Steps(4);
+    EXPECT_TRUE(crate->events.empty());
+
+    engine::Physics::IgnoreLayerCollision(ignore, noPlayer, false);
+    scene.Steps(2);
+    EXPECT_EQ(crate->events, Events{"enter:pedestrian"});
+}
+
+TEST_F(TriggerContact, ALayerChangedAtRunTimeIsHonoured) {
+    const int ignore = engine::LayerMask::NameToLayer("Ignore");
+    engine::Physics::IgnoreLayerCollision(ignore, 0);
+    ContactLog* coin = scene.TriggerBox("coin", {0, 0, 0}, "coin");
+    ContactLog* player = scene.TriggerBox("player", {0, 0, 5}, "Player", true);
+    scene.Steps(2);
+    player->gameObject().layer = ignore;
+    player->transform().SetPosition({0, 0, 0});
+    scene.Steps(3);
+    EXPECT_TRUE(coin->events.empty());
+}
+
+TEST_F(TriggerContact, DestroyingAnOverlappingObjectEndsItsContactsQuietly) {
+    ContactLog* coin = scene.TriggerBox("coin", {0, 0, 0}, "coin");
+    ContactLog* player = scene.TriggerBox("player", {0, 0, 0}, "Player", true);
+    scene.Steps(2);
+    scene.world.Destroy(&coin->gameObject());
+    scene.Steps(3);
+    EXPECT_EQ(player->events, Events{"enter:coin"});
+}
+
+} // namespace

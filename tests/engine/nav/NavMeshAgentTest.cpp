@@ -216,4 +216,43 @@ TEST(AgentCrowd, ARunRepeatsExactly) {
     }
 }
 
+TEST(NavMeshCrowd, AgentsStepAroundEachOtherAtEveryAvoidanceQuality) {
+    // Two files walk head-on through each other; without avoidance they jam and never pass.
+    for (const auto quality :
+         {engine::ObstacleAvoidanceType::Low, engine::ObstacleAvoidanceType::Medium,
+          engine::ObstacleAvoidanceType::Good, engine::ObstacleAvoidanceType::High}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        NavTestWorld scene;
+        scene.Floor(-10, 10, 0, 40);
+        ASSERT_TRUE(scene.Build());
+        std::vector<engine::NavMeshAgent*> walkers;
+        std::vector<glm::vec3> goals;
+        for (int i = 0; i < 6; ++i) {
+            const float x = -3.0f + 1.2f * static_cast<float>(i);
+            for (const bool north : {true, false}) {
+                engine::NavMeshAgent* walker = scene.Walker({x, 0, north ? 8.0f : 32.0f}, 4.0f);
+                walker->SetObstacleAvoidanceType(quality);
+                goals.push_back({x, 0, north ? 32.0f : 8.0f});
+                ASSERT_TRUE(walker->SetDestination(goals.back()));
+                walkers.push_back(walker);
+            }
+        }
+        float closest = 1e9f;
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            scene.Frames(1);
+            for (size_t a = 0; a < walkers.size(); ++a) {
+                for (size_t b = a + 1; b < walkers.size(); ++b) {
+                    closest = std::min(closest, Flat(walkers[a]->transform().position() -
+                                                     walkers[b]->transform().position()));
+                }
+            }
+        }
+        // Radii sum to 1: a brush is fine, walking through one another is not.
+        EXPECT_GT(closest, 0.75f);
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            EXPECT_LT(Flat(walkers[i]->transform().position() - goals[i]), 1.0f);
+        }
+    }
+}
+
 } // namespace

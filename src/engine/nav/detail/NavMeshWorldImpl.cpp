@@ -25,6 +25,12 @@ constexpr float SLIDE_DISTANCE = 2.0f;
 constexpr float TARGET_SLIDE_DISTANCE = 1.5f;
 // How close the slid end must come to the new destination for the slide to count.
 constexpr float TARGET_SLIDE_TOLERANCE = 0.05f;
+// A destination moved by less than this share of the agent's distance to it is left as it was:
+// far away the change does not turn the agent, and it shrinks to nothing on arrival.
+constexpr float TARGET_KEEP_SHARE = 0.02f;
+// Each agent looks for a visible shortcut every this many frames, staggered across the crowd;
+// the ray cast is a large part of a frame and a shortcut found a few frames late is not seen.
+constexpr int SHORTCUT_FRAMES = 4;
 // Requests queued in the tile cache before it must be worked through.
 constexpr int OBSTACLE_BATCH = 32;
 // Bound on tile cache updates per batch; each rebuilds one tile.
@@ -88,10 +94,12 @@ bool NavMeshWorld::Impl::MakeCrowd(int maxAgents) {
     }
     crowd->getEditableFilter(0)->setIncludeFlags(detail::WALK_FLAG);
     crowd->getEditableFilter(0)->setExcludeFlags(0);
-    // Low, medium, good and high quality: more samples of velocity around the agent.
+    // Low, medium, good and high quality: more samples of velocity around the agent. Medium, the
+    // phone setting, samples one ring and refines once: about half the samples of two rings
+    // refined twice, which crowds at phone counts cannot afford.
     const struct {
         unsigned char divisions, rings, depth;
-    } qualities[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    } qualities[] = {{5, 2, 1}, {5, 1, 2}, {7, 2, 3}, {7, 3, 3}};
     for (int i = 0; i < 4; ++i) {
         dtObstacleAvoidanceParams params{};
         params.velBias = 0.4f;
@@ -209,6 +217,11 @@ void NavMeshWorld::Impl::MoveTarget(NavMeshAgent& agent, dtPolyRef reference, gl
         dtVdist(member->targetPos, &target.x) < TARGET_SLIDE_DISTANCE) {
         const unsigned char state = member->targetState;
         if (state == DT_CROWDAGENT_TARGET_VALID && !member->partial &&
+            dtVdist(member->targetPos, &target.x) <
+                TARGET_KEEP_SHARE * dtVdist(member->npos, member->targetPos)) {
+            return;
+        }
+        if (state == DT_CROWDAGENT_TARGET_VALID && !member->partial &&
             member->corridor.moveTargetPosition(&target.x, data->query.get(), &data->filter) &&
             dtVdist2D(member->corridor.getTarget(), &target.x) < TARGET_SLIDE_TOLERANCE) {
             dtVcopy(member->targetPos, member->corridor.getTarget());
@@ -229,6 +242,7 @@ void NavMeshWorld::Impl::MoveTarget(NavMeshAgent& agent, dtPolyRef reference, gl
 }
 
 void NavMeshWorld::Impl::PushTransformsIn() {
+    const int frame = Time::frameCount();
     for (NavMeshAgent* agent : agents) {
         if (agent->crowdIndex_ < 0) {
             continue;
@@ -237,6 +251,12 @@ void NavMeshWorld::Impl::PushTransformsIn() {
             const dtCrowdAgentParams params = ParametersOf(*agent);
             crowd->updateAgentParameters(agent->crowdIndex_, &params);
             agent->parametersDirty_ = false;
+        }
+        if (dtCrowdAgent* member = crowd->getEditableAgent(agent->crowdIndex_)) {
+            const bool look = (agent->crowdIndex_ + frame) % SHORTCUT_FRAMES == 0;
+            member->params.updateFlags = static_cast<unsigned char>(
+                look ? member->params.updateFlags | DT_CROWD_OPTIMIZE_VIS
+                     : member->params.updateFlags & ~DT_CROWD_OPTIMIZE_VIS);
         }
         if (!agent->updatePosition) {
             continue;

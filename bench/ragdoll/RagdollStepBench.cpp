@@ -17,12 +17,16 @@ using namespace engine;
 // Puppets sit on a layer of their own that ignores itself, as the game's do: a ragdoll needs
 // the road, not its neighbours' limbs or its own.
 constexpr int PUPPET_LAYER = 9;
+// Limp ragdolls hold together at four solver passes (the puppet tests check it), for about
+// four fifths of the cost of the default ten.
+constexpr int RAGDOLL_SOLVER_ITERATIONS = 4;
 
 // Killed puppets tumbling on a road: every so often each gets a shove, as slapped and thrown
 // pedestrians do, so the bodies keep moving instead of falling asleep.
 void BM_RagdollStep(benchmark::State& state) {
     World world;
     world.GetService<PhysicsWorld>().IgnoreLayerCollision(PUPPET_LAYER, PUPPET_LAYER, true);
+    world.GetService<PhysicsWorld>().SetSolverIterations(RAGDOLL_SOLVER_ITERATIONS);
     GameObject* road = world.CreateGameObject("road");
     road->transform().SetPosition({0.0f, -0.5f, 0.0f});
     road->AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(9.0f, 1.0f, 300.0f));

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/LayerFilter.h"
 
 #include <spdlog/spdlog.h>
 
@@ -15,6 +16,15 @@ PhysicsWorld* CurrentPhysics() {
         return nullptr;
     }
     return &World::Current().GetService<PhysicsWorld>();
+}
+
+// Settings need no world: with none, or none with physics yet, they wait in the project matrix.
+PhysicsWorld* ExistingPhysics() {
+    return World::HasCurrent() ? World::Current().FindService<PhysicsWorld>() : nullptr;
+}
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < LayerMask::LayerCount;
 }
 
 } // namespace
@@ -56,14 +66,21 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius,
 }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (PhysicsWorld* physics = CurrentPhysics()) {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+        spdlog::warn("no layers {} and {} to ignore each other", layerA, layerB);
+        return;
+    }
+    detail::ProjectLayerMatrix().SetLayersCollide(layerA, layerB, !ignore);
+    if (PhysicsWorld* physics = ExistingPhysics()) {
         physics->IgnoreLayerCollision(layerA, layerB, ignore);
     }
 }
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
-    PhysicsWorld* physics = CurrentPhysics();
-    return physics != nullptr && physics->GetIgnoreLayerCollision(layerA, layerB);
+    if (const PhysicsWorld* physics = ExistingPhysics()) {
+        return physics->GetIgnoreLayerCollision(layerA, layerB);
+    }
+    return !detail::ProjectLayerMatrix().LayersCollide(layerA, layerB);
 }
 
 glm::vec3 Physics::gravity() {
@@ -74,6 +91,17 @@ glm::vec3 Physics::gravity() {
 void Physics::SetGravity(glm::vec3 gravity) {
     if (PhysicsWorld* physics = CurrentPhysics()) {
         physics->SetGravity(gravity);
+    }
+}
+
+int Physics::solverIterations() {
+    PhysicsWorld* physics = CurrentPhysics();
+    return physics != nullptr ? physics->solverIterations() : PhysicsWorld::DefaultSolverIterations;
+}
+
+void Physics::SetSolverIterations(int iterations) {
+    if (PhysicsWorld* physics = CurrentPhysics()) {
+        physics->SetSolverIterations(iterations);
     }
 }
 

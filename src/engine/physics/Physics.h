@@ -38,12 +38,17 @@ public:
                                                 std::uint32_t layerMask = LayerMask::Everything,
                                                 bool includeTriggers = true);
 
-    // Layers that ignore each other never collide or report contacts.
+    // Layers that ignore each other never collide or report contacts. The setting belongs to
+    // the game, not to one world: it may be made before any world exists and holds for every
+    // world made after it, as well as the current one.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
     static glm::vec3 gravity();
     static void SetGravity(glm::vec3 gravity);
+    // See PhysicsWorld::SetSolverIterations.
+    static int solverIterations();
+    static void SetSolverIterations(int iterations);
 
     // Pushes moved Transforms into the world now instead of at the next query or step.
     static void SyncTransforms();

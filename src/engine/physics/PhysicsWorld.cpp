@@ -24,6 +24,8 @@ constexpr float MIN_FIXED_STEP = 0.001f;
 constexpr float MAX_FIXED_STEP = 1.0f;
 // Frame times are floats; a step due within this much of now is taken now.
 constexpr double STEP_TOLERANCE = 1e-6;
+constexpr int MIN_SOLVER_ITERATIONS = 1;
+constexpr int MAX_SOLVER_ITERATIONS = 100;
 
 using detail::ToBullet;
 using detail::ToGlm;
@@ -106,6 +108,18 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) {
             body->rigid->setGravity(ToBullet(gravity));
         }
     }
+}
+
+int PhysicsWorld::solverIterations() const {
+    return impl_->dynamics.getSolverInfo().m_numIterations;
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+    const int clamped = std::clamp(iterations, MIN_SOLVER_ITERATIONS, MAX_SOLVER_ITERATIONS);
+    if (clamped != iterations) {
+        spdlog::warn("{} solver iterations is out of range; using {}", iterations, clamped);
+    }
+    impl_->dynamics.getSolverInfo().m_numIterations = clamped;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

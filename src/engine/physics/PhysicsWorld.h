@@ -41,6 +41,13 @@ public:
     glm::vec3 gravity() const;
     void SetGravity(glm::vec3 gravity);
 
+    // Passes the solver makes over the joints and contacts each step: fewer is cheaper and
+    // softer. Values outside [1, 100] are clamped.
+    static constexpr int DefaultSolverIterations = 10;
+    int solverIterations() const;
+    void SetSolverIterations(int iterations);
+
+    // This world only; it starts from the matrix set through Physics::IgnoreLayerCollision.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
     bool LayersCollide(int layerA, int layerB) const;

@@ -70,7 +70,7 @@ void Puppet::Build(Rig& rig, const PuppetDefinition& definition, int layer) {
         bodies_.emplace_back(body);
         bones_.push_back(entry.bone);
     }
-    ApplyModeAndState();
+    ApplyModeAndState(false);
 }
 
 void Puppet::SetAnimator(Animator* animator) {
@@ -93,32 +93,38 @@ Rigidbody* Puppet::body(int index) const {
 }
 
 void Puppet::Kill() {
+    const bool wasSimulating = Simulating();
     mode_ = PuppetMode::Active;
     state_ = PuppetState::Dead;
-    ApplyModeAndState();
+    ApplyModeAndState(wasSimulating);
 }
 
 void Puppet::Restore() {
+    const bool wasSimulating = Simulating();
     state_ = PuppetState::Alive;
     mode_ = PuppetMode::Disabled;
-    ApplyModeAndState();
+    ApplyModeAndState(wasSimulating);
 }
 
 void Puppet::SetState(PuppetState state) {
+    const bool wasSimulating = Simulating();
     state_ = state;
-    ApplyModeAndState();
+    ApplyModeAndState(wasSimulating);
 }
 
 void Puppet::SetMode(PuppetMode mode) {
+    const bool wasSimulating = Simulating();
     mode_ = mode;
-    ApplyModeAndState();
+    ApplyModeAndState(wasSimulating);
 }
 
-void Puppet::ApplyModeAndState() {
+void Puppet::ApplyModeAndState(bool wasSimulating) {
     const bool active = mode_ == PuppetMode::Active;
     const bool dead = state_ == PuppetState::Dead;
-    if (active && !dead) {
-        FollowBones(); // a puppet coming to life starts where the animation is
+    // Bodies that were not simulating last lay where the puppet died before, or were left
+    // behind while disabled: they start from the animation.
+    if (active && (!dead || !wasSimulating)) {
+        FollowBones();
     }
     for (const Ref<Rigidbody>& entry : bodies_) {
         Rigidbody* body = entry.Get();

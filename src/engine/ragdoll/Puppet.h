@@ -55,7 +55,8 @@ private:
     Animator* TargetAnimator() const;
     void FollowBones();
     void DriveBones();
-    void ApplyModeAndState();
+    void ApplyModeAndState(bool wasSimulating);
+    bool Simulating() const { return mode_ == PuppetMode::Active && state_ == PuppetState::Dead; }
 
     Ref<Rig> rig_;
     Ref<Animator> animator_;

@@ -5,8 +5,10 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,60 @@ TEST(Joint, WithoutARigidbodyItHoldsNothing) {
     auto* joint = loose->AddComponent<engine::HingeJoint>();
     scene.Steps(2);
     EXPECT_FALSE(joint->isConnected());
+}
+
+// A chain of hinged links swinging down from a world anchor with a heavy weight at its end;
+// returns the widest any joint opened over the swing.
+float WorstChainGap(int solverIterations) {
+    constexpr int LINKS = 8;
+    PhysicsTestWorld scene;
+    engine::Physics::SetGravity({0, -10, 0});
+    scene.physics().SetSolverIterations(solverIterations);
+    std::vector<engine::Rigidbody*> links;
+    for (int i = 0; i < LINKS; ++i) {
+        engine::GameObject* link = scene.Object("link", {static_cast<float>(i) + 0.5f, 0, 0});
+        auto* body = link->AddComponent<engine::Rigidbody>();
+        body->SetMass(i == LINKS - 1 ? 20.0f : 1.0f);
+        link->AddComponent<engine::CapsuleCollider>(glm::vec3(0.0f), 0.1f, 1.0f,
+                                                    engine::CapsuleCollider::X);
+        auto* hinge = link->AddComponent<engine::HingeJoint>();
+        hinge->SetAnchor({-0.5f, 0, 0});
+        hinge->SetAxis({0, 0, 1});
+        if (!links.empty()) {
+            hinge->SetConnectedBody(links.back());
+        }
+        links.push_back(body);
+    }
+    float worst = 0.0f;
+    for (int step = 0; step < 60; ++step) {
+        scene.Steps(1);
+        for (int i = 1; i < LINKS; ++i) {
+            const glm::vec3 start = links[i]->transform().TransformPoint({-0.5f, 0, 0});
+            const glm::vec3 end = links[i - 1]->transform().TransformPoint({0.5f, 0, 0});
+            worst = std::max(worst, glm::distance(start, end));
+        }
+    }
+    return worst;
+}
+
+TEST(Joint, SolverIterationsTradeStiffnessForCost) {
+    const float loose = WorstChainGap(1);
+    const float usual = WorstChainGap(engine::PhysicsWorld::DefaultSolverIterations);
+    const float tight = WorstChainGap(50);
+    EXPECT_GT(loose, usual * 2.0f);
+    EXPECT_LT(tight, usual * 0.5f);
+}
+
+TEST(Joint, SolverIterationsOutOfRangeAreClamped) {
+    PhysicsTestWorld scene;
+    const struct {
+        int asked;
+        int used;
+    } cases[] = {{0, 1}, {-5, 1}, {4, 4}, {1000, 100}};
+    for (const auto& [asked, used] : cases) {
+        scene.physics().SetSolverIterations(asked);
+        EXPECT_EQ(scene.physics().solverIterations(), used) << asked;
+    }
 }
 
 } // namespace

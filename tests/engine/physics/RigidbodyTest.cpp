@@ -138,6 +138,68 @@ TEST_F(RigidbodyTest, TurningKinematicLetsTheBodyFall) {
     EXPECT_NEAR(body->transform().position().y, 10.0f - 0.5f * 10.0f * 0.2f * 0.2f, 0.05f);
 }
 
+// Settings toggled on a body in either add order, before or after the world first saw it, end
+// in the state last set: the body neither crashes the step nor keeps a stale mode.
+TEST_F(RigidbodyTest, ToggledSettingsEndInTheLastStateWhicheverOrderTheBodyWasBuilt) {
+    engine::Physics::SetGravity({0, -10, 0});
+    enum class Order { ColliderFirst, ColliderOnChildFirst, BodyFirst };
+    const struct {
+        Order order;
+        bool stepBeforeToggling;
+        bool kinematic;
+        bool gravity;
+        float expectedY;
+    } cases[] = {
+        {Order::ColliderFirst, false, false, true, 9.8f},
+        {Order::ColliderFirst, true, false, true, 9.8f},
+        {Order::ColliderFirst, false, true, true, 10.0f},
+        {Order::ColliderFirst, true, false, false, 10.0f},
+        {Order::ColliderOnChildFirst, false, false, true, 9.8f},
+        {Order::ColliderOnChildFirst, true, true, false, 10.0f},
+        {Order::BodyFirst, false, false, true, 9.8f},
+        {Order::BodyFirst, true, false, true, 9.8f},
+        {Order::BodyFirst, false, true, false, 10.0f},
+        {Order::BodyFirst, true, false, false, 10.0f},
+    };
+    for (const auto& [order, stepBeforeToggling, kinematic, gravity, expectedY] : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (order == Order::BodyFirst       ? "body first"
+                         : order == Order::ColliderFirst ? "collider first"
+                                                         : "child collider first")
+                     << (stepBeforeToggling ? ", stepped" : "") << ", kinematic " << kinematic
+                     << ", gravity " << gravity);
+        engine::GameObject* object = scene.Object("toggled", {0, 10, 0});
+        engine::Rigidbody* body = nullptr;
+        if (order == Order::ColliderFirst) {
+            object->AddComponent<engine::CapsuleCollider>(glm::vec3(0.0f), 0.2f, 1.0f);
+            body = object->AddComponent<engine::Rigidbody>();
+        } else if (order == Order::ColliderOnChildFirst) {
+            scene.world.CreateGameObject("part", &object->transform())
+                ->AddComponent<engine::CapsuleCollider>(glm::vec3(0.0f), 0.2f, 1.0f);
+            body = object->AddComponent<engine::Rigidbody>();
+        } else {
+            body = object->AddComponent<engine::Rigidbody>();
+            object->AddComponent<engine::CapsuleCollider>(glm::vec3(0.0f), 0.2f, 1.0f);
+        }
+        if (stepBeforeToggling) {
+            scene.physics().Step();
+            object->transform().SetPosition({0, 10, 0});
+        }
+        for (int i = 0; i < 3; ++i) {
+            body->SetKinematic(i % 2 == 0);
+            body->SetUseGravity(i % 2 != 0);
+            body->SetKinematic(i % 2 != 0);
+            body->SetUseGravity(i % 2 == 0);
+        }
+        body->SetKinematic(kinematic);
+        body->SetUseGravity(gravity);
+        scene.Steps(10);
+        EXPECT_EQ(body->isKinematic(), kinematic);
+        EXPECT_NEAR(object->transform().position().y, expectedY, 0.05f);
+        scene.world.DestroyImmediate(object);
+    }
+}
+
 TEST_F(RigidbodyTest, CentreOfMassSitsAmongTheSolidColliders) {
     engine::GameObject* limb = scene.Object("limb", {1, 0, 0});
     auto* body = limb->AddComponent<engine::Rigidbody>();

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -11,9 +12,82 @@ using physics_test::ContactLog;
 using physics_test::PhysicsTestWorld;
 using Events = std::vector<std::string>;
 
+// The layer matrix outlives worlds, so every test leaves all layers colliding again.
+void AllowEveryLayerPair() {
+    for (int a = 0; a < engine::LayerMask::LayerCount; ++a) {
+        for (int b = a; b < engine::LayerMask::LayerCount; ++b) {
+            engine::Physics::IgnoreLayerCollision(a, b, false);
+        }
+    }
+}
+
 struct TriggerContact : ::testing::Test {
     PhysicsTestWorld scene;
+
+    void TearDown() override { AllowEveryLayerPair(); }
 };
+
+// A walker on "Ignore" next to a crate on "NoPlayerCollision"; what the crate heard.
+Events CrateContacts(PhysicsTestWorld& scene) {
+    ContactLog* crate = scene.TriggerBox("crate", {0, 0, 0}, "interactable");
+    crate->gameObject().layer = engine::LayerMask::NameToLayer("NoPlayerCollision");
+    ContactLog* walker = scene.TriggerBox("walker", {0, 0, 0.4f}, "pedestrian", true);
+    walker->gameObject().layer = engine::LayerMask::NameToLayer("Ignore");
+    scene.Steps(4);
+    return crate->events;
+}
+
+// Content sets the matrix up at start-up, when there may be no world or no physics in it yet.
+TEST(LayerCollisionMatrix, SetBeforeTheWorldOrItsPhysicsExistsItStillHolds) {
+    const int ignore = engine::LayerMask::NameToLayer("Ignore");
+    const int noPlayer = engine::LayerMask::NameToLayer("NoPlayerCollision");
+    enum class When { BeforeAnyWorld, BeforeTheWorldsPhysics, InAnEarlierWorld };
+    const struct {
+        const char* name;
+        When when;
+    } cases[] = {
+        {"before any world", When::BeforeAnyWorld},
+        {"before the world's physics", When::BeforeTheWorldsPhysics},
+        {"in an earlier world", When::InAnEarlierWorld},
+    };
+    for (const auto& [name, when] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(engine::World::HasCurrent());
+        if (when == When::BeforeAnyWorld) {
+            engine::Physics::IgnoreLayerCollision(ignore, noPlayer);
+        } else if (when == When::InAnEarlierWorld) {
+            PhysicsTestWorld earlier;
+            earlier.physics();
+            engine::Physics::IgnoreLayerCollision(ignore, noPlayer);
+        }
+        auto scene = std::make_unique<PhysicsTestWorld>();
+        if (when == When::BeforeTheWorldsPhysics) {
+            ASSERT_EQ(scene->world.FindService<engine::PhysicsWorld>(), nullptr);
+            engine::Physics::IgnoreLayerCollision(ignore, noPlayer);
+        }
+        EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(noPlayer, ignore));
+        EXPECT_TRUE(CrateContacts(*scene).empty());
+        scene.reset();
+        engine::Physics::IgnoreLayerCollision(ignore, noPlayer, false);
+    }
+    // Allowed again with no world about, the pair meets in the next one.
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(ignore, noPlayer));
+    PhysicsTestWorld scene;
+    EXPECT_EQ(CrateContacts(scene), Events{"enter:pedestrian"});
+}
+
+// One world's own exception stays in that world.
+TEST(LayerCollisionMatrix, AWorldsOwnSettingDoesNotOutliveIt) {
+    const int ignore = engine::LayerMask::NameToLayer("Ignore");
+    const int noPlayer = engine::LayerMask::NameToLayer("NoPlayerCollision");
+    {
+        PhysicsTestWorld earlier;
+        earlier.physics().IgnoreLayerCollision(ignore, noPlayer, true);
+        EXPECT_TRUE(CrateContacts(earlier).empty());
+    }
+    PhysicsTestWorld scene;
+    EXPECT_EQ(CrateContacts(scene), Events{"enter:pedestrian"});
+}
 
 TEST_F(TriggerContact, BothSidesHearTheEntryOnceWithTheOthersTag) {
     ContactLog* saw = scene.TriggerBox("saw", {0, 0, 0}, "cutter");

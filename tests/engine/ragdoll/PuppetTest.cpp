@@ -1,8 +1,12 @@
 #include "PuppetFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace ragdoll_test {
 namespace {
@@ -12,6 +16,8 @@ using engine::PuppetState;
 
 constexpr int HIPS_BODY = 0;
 constexpr int CHEST_BODY = 1;
+// What the ragdoll benchmark runs with.
+constexpr int RAGDOLL_SOLVER_ITERATIONS = 4;
 
 float WorstFollowError(const engine::Puppet& puppet, const engine::Rig& rig) {
     const HumanBone bones[] = {
@@ -90,6 +96,60 @@ TEST_F(PuppetTest, ASwitchedOffPuppetWakesWhereTheBonesAre) {
     EXPECT_LT(WorstFollowError(*puppet, *rig), 1e-4f);
     world.StepFixed(60);
     EXPECT_NEAR(BonePosition(HumanBone::Hips).z, 12.0f, 1.0f) << "it fell where it stood";
+}
+
+TEST_F(PuppetTest, KilledAgainAfterARestoreItFallsFromTheAnimatedPose) {
+    world.StepFixed(5);
+    puppet->Kill();
+    world.StepFixed(90);
+    puppet->Restore();
+    root->transform().SetPosition({0.0f, 0.0f, 8.0f});
+    world.StepFixed(5);
+
+    puppet->Kill();
+    EXPECT_LT(WorstFollowError(*puppet, *rig), 1e-4f) << "not from where it lay before";
+    world.StepFixed(60);
+    EXPECT_NEAR(BonePosition(HumanBone::Hips).z, 8.0f, 1.0f) << "it fell where it stood";
+}
+
+// Thrown as a slap throws it, a limp puppet's joints open no more than a few centimetres at the
+// few solver passes ragdolls run with, as at the default; a single pass opens them twice as far.
+TEST_F(PuppetTest, AThrownPuppetHoldsTogetherAtFewSolverIterations) {
+    for (const int iterations :
+         {RAGDOLL_SOLVER_ITERATIONS, engine::PhysicsWorld::DefaultSolverIterations}) {
+        SCOPED_TRACE(iterations);
+        world.GetService<engine::PhysicsWorld>().SetSolverIterations(iterations);
+        puppet->Restore();
+        world.StepFixed(5);
+        puppet->Kill();
+        // Where each joint sits on the body it hangs from.
+        std::vector<std::pair<const engine::Joint*, glm::vec3>> anchors;
+        for (const auto& body : puppet->bodies()) {
+            if (const auto* joint = body->GetComponent<engine::Joint>()) {
+                const glm::vec3 at = body->transform().TransformPoint(joint->anchor());
+                anchors.emplace_back(joint,
+                                     joint->connectedBody()->transform().InverseTransformPoint(at));
+            }
+        }
+        ASSERT_EQ(anchors.size(), puppet->bodies().size() - 1);
+        puppet->body(CHEST_BODY)->AddForce({40.0f, 120.0f, -40.0f}, engine::ForceMode::Impulse);
+        float worst = 0.0f;
+        float settled = 0.0f;
+        for (int frame = 0; frame < 90; ++frame) {
+            world.StepFixed(1);
+            for (const auto& [joint, onParent] : anchors) {
+                const glm::vec3 own = joint->transform().TransformPoint(joint->anchor());
+                const glm::vec3 parent =
+                    joint->connectedBody()->transform().TransformPoint(onParent);
+                worst = std::max(worst, glm::distance(own, parent));
+                if (frame >= 60) {
+                    settled = std::max(settled, glm::distance(own, parent));
+                }
+            }
+        }
+        EXPECT_LT(worst, 0.1f) << "while it flies";
+        EXPECT_LT(settled, 0.08f) << "once it lies on the floor";
+    }
 }
 
 // Knee or elbow bend from the bone's local pose: the far end's swing about the joint's x axis.

@@ -17,8 +17,13 @@ bool InRange(int layer) {
 
 } // namespace
 
-LayerFilter::LayerFilter() {
-    matrix_.fill(LayerMask::Everything);
+LayerMatrix::LayerMatrix() {
+    rows_.fill(LayerMask::Everything);
+}
+
+LayerMatrix& ProjectLayerMatrix() {
+    static LayerMatrix matrix;
+    return matrix;
 }
 
 bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* first,
@@ -37,22 +42,22 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* first,
     return LayersCollide(a->layer, b->layer);
 }
 
-bool LayerFilter::LayersCollide(int layerA, int layerB) const {
+bool LayerMatrix::LayersCollide(int layerA, int layerB) const {
     if (!InRange(layerA) || !InRange(layerB)) {
         return true;
     }
-    return (matrix_[static_cast<size_t>(layerA)] & LayerMask::Bit(layerB)) != 0;
+    return (rows_[static_cast<size_t>(layerA)] & LayerMask::Bit(layerB)) != 0;
 }
 
-void LayerFilter::SetLayersCollide(int layerA, int layerB, bool collide) {
+void LayerMatrix::SetLayersCollide(int layerA, int layerB, bool collide) {
     if (!InRange(layerA) || !InRange(layerB)) {
         return;
     }
     auto set = [collide](std::uint32_t& row, int layer) {
         row = collide ? row | LayerMask::Bit(layer) : row & ~LayerMask::Bit(layer);
     };
-    set(matrix_[static_cast<size_t>(layerA)], layerB);
-    set(matrix_[static_cast<size_t>(layerB)], layerA);
+    set(rows_[static_cast<size_t>(layerA)], layerB);
+    set(rows_[static_cast<size_t>(layerB)], layerA);
 }
 
 } // namespace engine::detail

@@ -60,6 +60,7 @@ bool PosesDiffer(const btTransform& a, const btTransform& b) {
 
 PhysicsWorld::Impl::Impl() {
     dynamics.setGravity({0.0f, DEFAULT_GRAVITY, 0.0f});
+    dynamics.getSolverInfo().m_numIterations = PhysicsWorld::DefaultSolverIterations;
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
 }
 

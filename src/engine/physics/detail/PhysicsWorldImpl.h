@@ -40,7 +40,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
-    detail::LayerFilter filter;
+    detail::LayerFilter filter{detail::ProjectLayerMatrix()};
     detail::TriggerContacts contacts;
 
     std::vector<std::unique_ptr<ColliderBinding>> colliders;

@@ -1,9 +1,68 @@
 #include "content/level/LevelObjects.h"
 
+#include "content/level/LevelTuning.h"
+#include "content/player/PlayerTuning.h"
+#include "content/street/StreetTemplates.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/finish/BonusLevelScript.h"
+#include "game/finish/BonusScript.h"
+#include "game/level/EnvScript.h"
+#include "game/level/LevelCreator.h"
+#include "game/level/LevelScript.h"
+#include "game/level/NewObstaclesGenerationScript.h"
+#include "game/level/RoadCreator.h"
+
+#include <memory>
 
 namespace content {
+namespace {
 
-void AddLevelObjects(engine::World& /*world*/) {}
+constexpr glm::vec4 ASPHALT{0.42f, 0.43f, 0.47f, 1.0f};
+constexpr glm::vec4 CURB{0.93f, 0.93f, 0.95f, 1.0f};
+
+void AddRoad(engine::World& world) {
+    engine::GameObject* road = world.CreateGameObject("Road");
+    road->tag = "Floor";
+    road->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Road", ASPHALT));
+    engine::GameObject* curbs = world.CreateGameObject("Curbs", &road->transform());
+    curbs->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Curb", CURB));
+    auto* creator = road->AddComponent<game::RoadCreator>();
+    creator->yMin = level::ROAD_Y_MIN;
+    creator->yMax = level::ROAD_Y_MAX;
+    creator->interval = level::ROAD_MARKER_INTERVAL;
+    creator->startY = level::ROAD_START_Y;
+    creator->plankLength = level::ROAD_PLANK_LENGTH;
+    creator->bordBottom = level::CURB_BOTTOM;
+    creator->bordWidthL = creator->bordWidthR = level::CURB_WIDTH;
+    creator->bordHeightL = creator->bordHeightR = level::CURB_HEIGHT;
+}
+
+} // namespace
+
+void AddLevelObjects(engine::World& world) {
+    AddRoad(world);
+    world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
+    engine::GameObject* finish = world.CreateGameObject("Finish");
+    finish->AddComponent<game::BonusScript>();
+    finish->AddComponent<game::BonusLevelScript>();
+
+    engine::GameObject* builder = world.CreateGameObject("Level");
+    builder->AddComponent<game::NewObstaclesGenerationScript>();
+    auto* creator = builder->AddComponent<game::LevelCreator>();
+    auto* level = builder->AddComponent<game::LevelScript>();
+    level->width = level::ROAD_WIDTH;
+    level->finishType = level::FINISH_TYPE;
+    level->levelCreator = creator;
+    level->playerPrefab = player::PLAYER_TEMPLATE;
+    level->pedestrianPrefab = street::PEDESTRIAN_TEMPLATE;
+    level->copPrefab = street::COP_TEMPLATE;
+    level->finalpedestrianPrefab = street::FINAL_PEDESTRIAN_TEMPLATE;
+    level->bicyclePrefab = street::BICYCLE_TEMPLATE;
+    level->sprintPSPrefab = street::SPRINT_PARTICLES_TEMPLATE;
+    level->bordUnlitMaterial = std::make_shared<engine::Material>("CurbUnlit", CURB);
+    level->bordUnlitMaterial->unlit = true;
+}
 
 } // namespace content

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/core/ParticleVar.h"
+#include "game/feedback/SoundInfo.h"
+#include "game/player/PlayerHooks.h"
+#include "game/player/RagdollBase.h"
+
+#include <array>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class AnimatorOverrideController;
+class Camera;
+class Collider;
+class ParticleSystem;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class GangAllyScript;
+class HideBox;
+class PedestrianScript;
+class SkinUpdater;
+struct AllySpot;
+
+// The player's character: runs forward by itself, is steered by dragging one finger
+// sideways, and carries the state its slapping, boosts, death and finish share.
+class PlayerScript : public RagdollBase {
+public:
+    inline static engine::Event<> OnPlayerDeath;
+    inline static PlayerScript* Instance = nullptr;
+    inline static engine::Transform* t = nullptr;
+    // Where this player reaches the classes built around it; they fill these when they exist.
+    inline static PlayerHooks hooks;
+
+    engine::Event<> OnEnterInTheBox;
+    engine::Event<> OnExitTheBox;
+    // Base forward speed in units per frame at 60 frames per second.
+    float speed = 0.05f;
+    bool holding = false;
+    glm::vec2 startMouse{0.0f};
+    glm::vec2 currentMouse{0.0f};
+    float startX = 0.0f;
+    // Steering offset in units that drives the body's yaw.
+    float turnAngle = 0.0f;
+    // The smoothed forward speed actually applied.
+    float varSpeed = 0.0f;
+    // Left and right limit of x.
+    std::array<float, 2> restraint{-4.0f, 4.0f};
+    bool crossedLine = false;
+    // Jump height profile over 0..1, scaled by jumpHeight.
+    std::function<float(float)> jumpCurve;
+    // Slap in progress per slot: 0 left hand, 1 right hand, 2 push.
+    std::array<bool, 3> hitting{false, false, false};
+    std::vector<engine::Ref<PedestrianScript>> peds;
+    std::array<engine::Ref<engine::Transform>, 2> hands;
+    // Element 0 white smoke, 1 speed trails, the last the fever-only effect.
+    std::vector<engine::Ref<engine::ParticleSystem>> sprintPSs;
+    engine::Ref<engine::Collider> triggerCol;
+    float hitMaxDstDef = 1.35f;
+    float hitMaxDst = 1.35f;
+    bool onBonus = false;
+    std::array<engine::Ref<engine::Transform>, 2> gloves;
+    std::optional<ParticleVar> trails;
+    std::optional<ParticleVar> whiteSmokes;
+    bool feverOnce = false;
+    // Additive speed of the booster, stumble or jump.
+    float accExtra = 0.0f;
+    engine::Ref<engine::Camera> mainCamera;
+    std::vector<engine::Ref<engine::Transform>> arms;
+    std::vector<SoundInfo> m_SlapSound;
+    float m_TimerExitBox = 2.0f;
+    int m_MinTapRequired = 6;
+    int m_HideTapCount = 0;
+    float m_HiddenTimer = 0.0f;
+    glm::vec3 m_LastestMousePosition{0.0f};
+    std::vector<SoundInfo> m_CurrentSlapSound;
+    engine::Ref<HideBox> m_HiddenBox;
+    bool m_IsHidden = false;
+    engine::Ref<SkinUpdater> m_SkinUpdater;
+    engine::Ref<engine::Transform> headEnd;
+    float realExtraSpeed = 0.0f;
+    engine::Ref<engine::Transform> psParent;
+    bool onFever = false;
+    bool revivedPlayer = false;
+    std::shared_ptr<engine::AnimatorOverrideController> overrideController;
+    bool newControl = false;
+    float runAnimMult = 1.0f;
+    float maxSlapDstX = 2.0f;
+    float startWalkSpeedDiv = 1.75f;
+    std::vector<std::shared_ptr<AllySpot>> allySpots;
+    std::vector<engine::Ref<GangAllyScript>> activeAllies;
+    float jumpHeight = 7.0f;
+    engine::Ref<engine::Collider> childTriggerCollider;
+    bool sprinting = false;
+    float elapsed = 0.0f;
+    bool startWalkOnce = false;
+    bool accelerating = false;
+    float accelElapsed = 0.0f;
+    bool slowing = false;
+    bool jumping = false;
+
+    float targetSpeed() const { return speed + realExtraSpeed + accExtra; }
+    float extraSpeedNormalized() const { return extraSpeedNormalized_; }
+    // Boost fraction 0..1; what it does to the speed belongs to the boost routines.
+    void SetExtraSpeedNormalized(float value);
+    float fire() const { return fire_; }
+    // Clamped to 0..1; the gauge on the screen shows it.
+    void SetFire(float value);
+    bool IsHidden() const { return m_IsHidden; }
+
+    // The animator's "vel" for a forward speed: idle, run or fast run.
+    static float RunAnimVelocity(float forwardSpeed, float baseSpeed);
+    // Sets "vel" from targetSpeed by the same rule the run uses each frame.
+    void UpdateRunAnim();
+    // Re-anchors the drag where the finger is now, so a resumed run does not jump sideways.
+    void ResetInputPosition();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Pointer {
+        bool down = false;
+        glm::vec2 screen{0.0f};
+    };
+
+    Pointer ReadPointer() const;
+    glm::vec2 ToViewport(glm::vec2 screen) const;
+    void SteerAndMove();
+    void Steer(const Pointer& pointer);
+    void MoveForward();
+    void Lean();
+    void SetRunAnim(float forwardSpeed);
+    void SetRestraintFromStreet();
+    void ApplyAdaptiveDifficulty();
+    void ApplyWalkingStart();
+    void PutOnTheCrown();
+    void ApplyBiggerScale();
+    void UpdateChaseDanger();
+
+    float extraSpeedNormalized_ = 0.0f;
+    float fire_ = 0.0f;
+};
+
+} // namespace game

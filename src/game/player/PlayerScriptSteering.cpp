@@ -1,0 +1,169 @@
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/core/CanvasScript.h"
+#include "game/core/GCM.h"
+#include "game/feedback/FX.h"
+#include "game/level/LevelScript.h"
+#include "game/player/ChaseDanger.h"
+#include "game/player/PlayerScript.h"
+#include "game/street/PedestrianScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+// A full screen width of finger travel is this many units sideways, before aspect correction.
+constexpr float kDragUnitsPerScreen = 13.5f;
+constexpr float kSteerFollow = 0.2f;
+constexpr float kTurnDecay = 0.2f;
+constexpr float kSpeedFollow = 0.1f;
+constexpr float kLeanFollow = 0.3f;
+constexpr float kLeanDegreesPerUnit = 30.0f;
+constexpr float kMaxLeanDegrees = 60.0f;
+constexpr float kIdleSpeedDivisor = 6.0f;
+constexpr float kRunSpeedTolerance = 0.01f;
+constexpr float kVelIdle = 0.0f;
+constexpr float kVelRun = 2.0f;
+constexpr float kVelFastRun = 10.0f;
+
+float Factor(const float perFrame) {
+    return std::clamp(perFrame * GCM::sfm, 0.0f, 1.0f);
+}
+
+float Lerp(const float from, const float to, const float factor) {
+    return from + (to - from) * factor;
+}
+
+glm::quat LerpRotation(const glm::quat from, glm::quat to, const float factor) {
+    if (glm::dot(from, to) < 0.0f) {
+        to = -to;
+    }
+    return glm::normalize(from * (1.0f - factor) + to * factor);
+}
+
+} // namespace
+
+float PlayerScript::RunAnimVelocity(const float forwardSpeed, const float baseSpeed) {
+    if (forwardSpeed < baseSpeed / kIdleSpeedDivisor) {
+        return kVelIdle;
+    }
+    return forwardSpeed <= baseSpeed + kRunSpeedTolerance ? kVelRun : kVelFastRun;
+}
+
+PlayerScript::Pointer PlayerScript::ReadPointer() const {
+    Pointer pointer;
+    pointer.down =
+        (!GCM::editor && engine::Input::touchCount() > 0) || engine::Input::GetMouseButton(0);
+    pointer.screen = GCM::editor || engine::Input::touchCount() == 0
+                         ? engine::Input::mousePosition()
+                         : engine::Input::GetTouch(0).position;
+    return pointer;
+}
+
+glm::vec2 PlayerScript::ToViewport(const glm::vec2 screen) const {
+    if (!mainCamera) {
+        return screen;
+    }
+    return glm::vec2(mainCamera->ScreenToViewportPoint(glm::vec3(screen, 0.0f)));
+}
+
+void PlayerScript::SteerAndMove() {
+    Steer(ReadPointer());
+    MoveForward();
+    Lean();
+}
+
+void PlayerScript::Steer(const Pointer& pointer) {
+    if (!pointer.down) {
+        holding = false;
+        turnAngle = Lerp(turnAngle, 0.0f, Factor(kTurnDecay));
+        return;
+    }
+    glm::vec3 position = transform().position();
+    if (!holding) {
+        holding = true;
+        startMouse = ToViewport(pointer.screen);
+        startX = position.x;
+        if (FX::Instance != nullptr &&
+            !(FX::Instance->runSource && FX::Instance->runSource->isPlaying())) {
+            FX::Instance->PlayRun(1);
+        }
+    }
+    currentMouse = ToViewport(pointer.screen);
+    const float offset = (currentMouse - startMouse).x * kDragUnitsPerScreen * GCM::xFix;
+    const float targetX = startX + offset;
+    turnAngle = targetX - position.x;
+    position.x = Lerp(position.x, targetX, Factor(kSteerFollow));
+    if (position.x <= restraint[0] || position.x >= restraint[1]) {
+        // Re-anchoring at the edge makes a drag back move away from it at once.
+        position.x = position.x <= restraint[0] ? restraint[0] : restraint[1];
+        startMouse = currentMouse;
+        startX = position.x;
+        turnAngle = Lerp(turnAngle, 0.0f, Factor(kTurnDecay));
+    }
+    transform().SetPosition(position);
+}
+
+void PlayerScript::MoveForward() {
+    varSpeed = Lerp(varSpeed, targetSpeed(), Factor(kSpeedFollow));
+    transform().SetPosition(transform().position() + transform().forward() * varSpeed * GCM::sfm);
+    SetRunAnim(varSpeed);
+}
+
+void PlayerScript::Lean() {
+    const float yaw =
+        std::clamp(turnAngle * kLeanDegreesPerUnit, -kMaxLeanDegrees, kMaxLeanDegrees);
+    const glm::quat lean = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+    transform().SetLocalRotation(
+        LerpRotation(transform().localRotation(), lean, Factor(kLeanFollow)));
+}
+
+void PlayerScript::SetRunAnim(const float forwardSpeed) {
+    if (anim) {
+        anim->SetFloat("vel", RunAnimVelocity(forwardSpeed, speed));
+    }
+}
+
+void PlayerScript::UpdateRunAnim() {
+    SetRunAnim(targetSpeed());
+}
+
+void PlayerScript::ResetInputPosition() {
+    const Pointer pointer = ReadPointer();
+    startMouse = ToViewport(pointer.screen);
+    startX = transform().position().x;
+    m_LastestMousePosition = glm::vec3(pointer.screen, 0.0f);
+}
+
+void PlayerScript::UpdateChaseDanger() {
+    const LevelScript* const level = LevelScript::Instance;
+    if (level == nullptr) {
+        return;
+    }
+    std::vector<float> chaserZ;
+    for (const engine::Ref<PedestrianScript>& chaser : level->currentChasing) {
+        if (chaser && chaser->chasing) {
+            chaserZ.push_back(chaser->transform().position().z);
+        }
+    }
+    const ChaseDanger danger = ChaseDanger::Evaluate(transform().position().z, chaserZ,
+                                                     static_cast<int>(level->currentChasing.size()),
+                                                     level->finishZ, GCM::currentWinStreak());
+    if (danger.decidesFreezeButton && hooks.toggleFreezeButton) {
+        hooks.toggleFreezeButton(danger.showFreezeButton);
+    }
+    if (CanvasScript::Instance != nullptr && CanvasScript::Instance->dangerScreenAsset) {
+        CanvasScript::Instance->dangerScreenAsset->color.w = danger.vignetteAlpha;
+    }
+}
+
+} // namespace game

@@ -40,6 +40,9 @@ unsigned ChooseSeed(const Options& options) {
 void ConfigureDevice(const Options& options) {
     engine::Device::Configure(engine::DeviceOptions{
         .offline = options.offline, .language = options.language, .platform = options.platform});
+}
+
+void ConfigureHaptics(const Options& options) {
     // On a desktop a small camera shake stands in for the phone's vibration.
     engine::Haptics::SetScreenShake(!options.headless && !engine::Device::isAndroid());
 }
@@ -78,6 +81,7 @@ int RunApplication(const Options& options) {
 
     ConfigureDevice(options);
     engine::World world;
+    ConfigureHaptics(options);
     InitializePublisherSdk(options, dataDirectory);
     content::RegisterContent();
     const std::string scene = options.scene.empty() ? content::FIRST_SCENE : options.scene;

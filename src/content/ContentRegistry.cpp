@@ -1,16 +1,23 @@
 #include "content/ContentRegistry.h"
+
 #include "content/demo/DemoScene.h"
+#include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
+#include "content/player/PlayerScene.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/scenes/GameScenes.h"
 #include "content/uidemo/UiDemoScene.h"
+#include "game/street/StreetTemplates.h"
 
 namespace content {
 
 void RegisterContent() {
     demo::RegisterDemoScene();
+    fxdemo::RegisterFxDemoScene();
     gallery::RegisterGalleryScene();
     player::RegisterPlayerTemplate();
+    player::RegisterPlayerScene();
+    game::RegisterStreetTemplates();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/time/Time.h"
 
@@ -258,7 +259,8 @@ void ParticleSystem::EmitBursts(float from, float to) {
 }
 
 void ParticleSystem::Emit(int count) {
-    count = std::min(count, std::max(0, main_.maxParticles - particleCount()));
+    const int limit = QualitySettings::ParticleLimit(main_.maxParticles);
+    count = std::min(count, std::max(0, limit - particleCount()));
     if (count <= 0) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderSources.h"
@@ -79,7 +80,8 @@ RenderPipeline::Lighting RenderPipeline::LightFor(const Camera& camera,
     }
     lighting.direction = sun->transform().forward();
     lighting.color = Rgb(sun->color) * sun->intensity;
-    if (shadowsAvailable_ && sun->shadows != LightShadows::None && sun->shadowStrength > 0.0f) {
+    if (shadowsAvailable_ && QualitySettings::current().shadows &&
+        sun->shadows != LightShadows::None && sun->shadowStrength > 0.0f) {
         const Transform& eye = camera.transform();
         const float extent = std::max(1.0f, sun->shadowDistance);
         const glm::vec3 focus = eye.position() + eye.forward() * (extent * 0.45f);

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Window.h"
@@ -75,7 +76,8 @@ void RenderService::DrawFrame() {
     const int width = window_.drawableWidth();
     const int height = window_.drawableHeight();
     FrameTarget& target = pipeline_->target();
-    if (!target.Ensure(width, height, pipeline_->samples())) {
+    const int samples = std::min(pipeline_->samples(), QualitySettings::current().antiAliasing);
+    if (!target.Ensure(width, height, std::max(0, samples))) {
         return;
     }
     if (!pipeline_->ready()) {

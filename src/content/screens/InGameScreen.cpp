@@ -1,0 +1,55 @@
+#include "content/screens/ScreenBuild.h"
+#include "content/screens/ScreenPalette.h"
+#include "content/screens/ScreenWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/CanvasScript.h"
+
+namespace content::screens {
+
+namespace {
+
+constexpr glm::vec4 DANGER{1.0f, 0.05f, 0.08f, 0.0f};
+
+void AddLevelProgress(const ScreenBuild& build, engine::Transform& panel) {
+    engine::Text& level = AddLabel(panel, "LevelLabel", "Level 1",
+                                   {TOP, {0.0f, -250.0f}, {600.0f, 80.0f}}, 64.0f, WHITE);
+    build.canvas.levelTexts.emplace_back(&level);
+    engine::Image& fill =
+        AddBar(panel, "LevelProgress", {TOP, {0.0f, -330.0f}, {640.0f, 52.0f}}, LIME, LIME_BOTTOM);
+    build.canvas.fill = &fill;
+    AddEmoji(panel, "Finish", "🏁", {TOP, {370.0f, -330.0f}, {90.0f, 90.0f}});
+}
+
+void AddFeverGauge(const ScreenBuild& build, engine::Transform& panel) {
+    engine::Image& fire =
+        AddBar(panel, "FeverGauge", {TOP, {0.0f, -420.0f}, {420.0f, 40.0f}}, FIRE, FIRE_BOTTOM);
+    build.canvas.fireFill = &fire;
+    AddEmoji(panel, "Fire", "🔥", {TOP, {-250.0f, -410.0f}, {80.0f, 80.0f}});
+}
+
+} // namespace
+
+void BuildInGameScreen(const ScreenBuild& build) {
+    game::CanvasScript& flow = build.canvas;
+    engine::RectTransform& panel = AddFullPanel(build.root, "InGame");
+    flow.InGame = &panel.gameObject();
+
+    engine::Image& danger = AddShape(panel.transform(), "Danger", {}, DANGER);
+    danger.rectTransform()->Stretch();
+    flow.dangerScreenAsset = &danger;
+    engine::RectTransform& bars = AddFullPanel(panel.transform(), "HealthBars");
+    flow.hbs = &bars.transform();
+
+    engine::Button& home =
+        AddIconButton(panel.transform(), "HomeButton", "🏠",
+                      {TOP_LEFT, {110.0f, -120.0f}, {130.0f, 130.0f}}, BLUE, BLUE_LIP);
+    home.onClick.Subscribe([&flow] { flow.ReturnHome(); });
+    AddLevelProgress(build, panel.transform());
+    AddFeverGauge(build, panel.transform());
+}
+
+} // namespace content::screens

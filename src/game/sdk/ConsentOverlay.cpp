@@ -1,0 +1,21 @@
+#include "game/sdk/ConsentOverlay.h"
+
+#include "content/screens/SdkScreens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/sdk/Kelvari.h"
+
+namespace game {
+
+void ConsentOverlay::Update() {
+    const bool showing = Kelvari::IsInitialized() && Kelvari::IsConsentShowing();
+    if (showing && !panel_) {
+        panel_ = &content::screens::BuildConsentPanel(
+            world(), [](bool granted) { Kelvari::AnswerConsent(granted); });
+    } else if (!showing && panel_) {
+        world().Destroy(panel_.Get());
+        panel_ = nullptr;
+    }
+}
+
+} // namespace game

@@ -1,11 +1,14 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/World.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -105,6 +108,88 @@ Ray Camera::ViewportPointToRay(glm::vec2 viewport) const {
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
     const glm::vec3 viewport = ScreenToViewportPoint({screen.x, screen.y, 0.0f});
     return ViewportPointToRay({viewport.x, viewport.y});
+}
+
+Camera::~Camera() {
+    ReleaseDepthTarget();
+}
+
+unsigned Camera::depthTexture() const {
+    const bool live = depthTarget_.context != 0 && depthTarget_.context == GlContext::currentId();
+    return depthTextureMode == DepthTextureMode::Depth && live ? depthTarget_.texture : 0;
+}
+
+void Camera::ReleaseDepthTarget() {
+    // Names of a context that is gone died with it.
+    if (depthTarget_.context != 0 && depthTarget_.context == GlContext::currentId()) {
+        glDeleteFramebuffers(1, &depthTarget_.framebuffer);
+        glDeleteTextures(1, &depthTarget_.texture);
+    }
+    depthTarget_ = {};
+}
+
+bool Camera::EnsureDepthTarget(int width, int height, bool stencil) {
+    const unsigned context = GlContext::currentId();
+    if (context == 0) {
+        return false;
+    }
+    DepthTarget& target = depthTarget_;
+    if (target.context == context && target.width == width && target.height == height &&
+        target.stencil == stencil) {
+        // A refused size is not retried every frame.
+        return target.texture != 0;
+    }
+    ReleaseDepthTarget();
+    target.context = context;
+    target.width = width;
+    target.height = height;
+    target.stencil = stencil;
+
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    if (stencil) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL,
+                     GL_UNSIGNED_INT_24_8, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+    }
+    // Depths do not blend between texels, and plain sampling must not compare.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+
+    GLint previousDraw = 0;
+    GLint previousRead = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER,
+                           stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                           GL_TEXTURE_2D, target.texture, 0);
+    // Without colour the default colour buffers would leave it incomplete.
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previousDraw));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        spdlog::error("camera '{}': depth texture of {}×{} is incomplete (0x{:x}); it stays absent",
+                      gameObject().name, width, height, status);
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.texture);
+        target.framebuffer = 0;
+        target.texture = 0;
+        return false;
+    }
+    return true;
 }
 
 void Camera::OnEnable() {

@@ -10,6 +10,9 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+enum class DepthTextureMode { None, Depth };
+
+class RenderPipeline;
 
 // A perspective view of the world. Screen points are pixels with the origin at the bottom left;
 // viewport points run 0..1 across the camera's target; the z of both is the distance in front
@@ -31,6 +34,15 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     // Only objects whose layer bit is set are drawn.
     unsigned cullingMask = 0xffffffffu;
+    // Depth: after the camera has drawn, its depth buffer is copied into a texture of its pixel
+    // size that shaders sample like any 2D texture (window depth 0..1 in the red channel).
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+
+    ~Camera() override;
+
+    // The GL name of that texture; 0 before the first frame drawn with depth on, when depth is
+    // off, and headless.
+    unsigned depthTexture() const;
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -52,6 +64,25 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class RenderPipeline;
+
+    struct DepthTarget {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        unsigned context = 0;
+        int width = 0;
+        int height = 0;
+        bool stencil = false;
+    };
+
+    // Remakes the texture when the size, the format or the GL context changed; false when GL
+    // refuses it. The format must be the drawn buffer's, or the copy is refused.
+    bool EnsureDepthTarget(int width, int height, bool stencil);
+    void ReleaseDepthTarget();
+
+    DepthTarget depthTarget_;
 };
 
 } // namespace engine

@@ -145,6 +145,28 @@ void RenderPipeline::DrawCamera(Camera& camera, const RenderRegistry& registry,
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    if (camera.depthTextureMode == DepthTextureMode::Depth) {
+        CopyDepth(camera, framebuffer, width, height);
+    } else if (camera.depthTarget_.texture != 0) {
+        camera.ReleaseDepthTarget();
+    }
+}
+
+void RenderPipeline::CopyDepth(Camera& camera, unsigned framebuffer, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    // A depth copy needs the very format it reads; the engine's buffers are 24-bit depth, with
+    // or without stencil.
+    GLint stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER,
+                                          framebuffer == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    if (camera.EnsureDepthTarget(width, height, stencilBits > 0)) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, camera.depthTarget_.framebuffer);
+        // Also resolves a multisampled buffer.
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void RenderPipeline::DrawShadows(const Lighting& lighting, RenderStats& stats) {

@@ -29,7 +29,8 @@ public:
     int samples() const { return samples_; }
     FrameTarget& target() { return target_; }
 
-    // Shadows, the sky or clear, opaque meshes, blended meshes, then particles.
+    // Shadows, the sky or clear, opaque meshes, blended meshes, particles, then the copy of the
+    // depth buffer for a camera that asks for it.
     void DrawCamera(Camera& camera, const RenderRegistry& registry, unsigned framebuffer, int width,
                     int height, RenderStats& stats);
     void ClearTarget(unsigned framebuffer, int width, int height);
@@ -53,6 +54,7 @@ private:
     void DrawParticles(const Camera& camera, const RenderRegistry& registry, const glm::mat4& view,
                        const glm::mat4& viewProjection, const Frustum& frustum, RenderStats& stats);
     static void ApplyBlend(BlendMode blend);
+    static void CopyDepth(Camera& camera, unsigned framebuffer, int width, int height);
 
     int samples_ = 0;
     bool ready_ = false;

@@ -10,9 +10,9 @@ namespace {
 
 std::vector<QualityPreset> DefaultPresets() {
     return {
-        {"Low", false, 0, 0.35f},
-        {"Medium", false, 2, 0.6f},
-        {"High", true, 4, 1.0f},
+        {"Low", false, 0, 0.35f, 0.7f},
+        {"Medium", false, 2, 0.6f, 0.85f},
+        {"High", true, 4, 1.0f, 1.0f},
     };
 }
 
@@ -67,6 +67,12 @@ int QualitySettings::ParticleLimit(int maxParticles) {
     }
     const float budget = std::clamp(current().particleBudget, 0.0f, 1.0f);
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(maxParticles) * budget)));
+}
+
+float QualitySettings::RenderScale() {
+    const float scale = current().renderScale;
+    // NaN falls back to the full size rather than to the smallest.
+    return std::isnan(scale) ? 1.0f : std::clamp(scale, MIN_RENDER_SCALE, 1.0f);
 }
 
 } // namespace engine

@@ -13,12 +13,18 @@ struct QualityPreset {
     int antiAliasing = 4;
     // Share of every particle system's maxParticles that may be alive at once.
     float particleBudget = 1.0f;
+    // Share of the window's size the 3D scene is drawn at, then stretched to the window; the UI
+    // keeps the full size. Clamped to MIN_RENDER_SCALE..1; 1 costs nothing extra.
+    float renderScale = 1.0f;
 };
 
 // The engine's graphics presets, from the cheapest (index 0) to the best, and the one in use.
 // The renderer and particle systems read the current preset every frame.
 class QualitySettings {
 public:
+    // Below this the scene turns to mush while the saving barely grows.
+    static constexpr float MIN_RENDER_SCALE = 0.25f;
+
     static const std::vector<QualityPreset>& presets();
     // Replaces the list; an empty list is refused with a log line.
     static void SetPresets(std::vector<QualityPreset> presets);
@@ -30,6 +36,8 @@ public:
 
     // What maxParticles allows under the current budget; never below one for a positive max.
     static int ParticleLimit(int maxParticles);
+    // The current preset's render scale, clamped.
+    static float RenderScale();
 };
 
 } // namespace engine

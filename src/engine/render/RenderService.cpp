@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameTarget.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/QualitySettings.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
@@ -31,6 +33,10 @@ std::vector<Camera*> CamerasInDrawOrder(const RenderRegistry& registry) {
         return a->depth < b->depth;
     });
     return cameras;
+}
+
+int Scaled(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
 }
 
 } // namespace
@@ -67,14 +73,29 @@ void RenderService::OnFrame(FramePhase phase) {
         return;
     }
     DrawFrame();
-    pipeline_->target().BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+    output().BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
     window_.Present();
+}
+
+int RenderService::sceneWidth() const {
+    return pipeline_->target().width();
+}
+
+int RenderService::sceneHeight() const {
+    return pipeline_->target().height();
+}
+
+const FrameTarget& RenderService::output() const {
+    return upscaled_ ? *upscaled_ : pipeline_->target();
 }
 
 void RenderService::DrawFrame() {
     stats_ = {};
-    const int width = window_.drawableWidth();
-    const int height = window_.drawableHeight();
+    const int windowWidth = window_.drawableWidth();
+    const int windowHeight = window_.drawableHeight();
+    const float scale = QualitySettings::RenderScale();
+    const int width = scale < 1.0f ? Scaled(windowWidth, scale) : windowWidth;
+    const int height = scale < 1.0f ? Scaled(windowHeight, scale) : windowHeight;
     FrameTarget& target = pipeline_->target();
     const int samples = std::min(pipeline_->samples(), QualitySettings::current().antiAliasing);
     if (!target.Ensure(width, height, std::max(0, samples))) {
@@ -82,8 +103,20 @@ void RenderService::DrawFrame() {
     }
     if (!pipeline_->ready()) {
         pipeline_->ClearTarget(target.resolvedFramebuffer(), width, height);
+        Upscale(windowWidth, windowHeight);
         return;
     }
+    DrawScreenCameras(width, height);
+    target.Resolve();
+    FrameTarget& frame = Upscale(windowWidth, windowHeight);
+    DrawOverlays(frame.resolvedFramebuffer(), frame.width(), frame.height());
+    if (++framesDrawn_ % MESH_SWEEP_FRAMES == 0) {
+        pipeline_->DropUnusedMeshes();
+    }
+}
+
+void RenderService::DrawScreenCameras(int width, int height) {
+    FrameTarget& target = pipeline_->target();
     const RenderRegistry& registry = World::Current().GetService<RenderRegistry>();
     bool screenDrawn = false;
     for (Camera* camera : CamerasInDrawOrder(registry)) {
@@ -105,14 +138,31 @@ void RenderService::DrawFrame() {
     if (!screenDrawn) {
         pipeline_->ClearTarget(target.drawFramebuffer(), width, height);
     }
-    target.Resolve();
-    DrawOverlays(width, height);
-    if (++framesDrawn_ % MESH_SWEEP_FRAMES == 0) {
-        pipeline_->DropUnusedMeshes();
-    }
 }
 
-void RenderService::DrawOverlays(int width, int height) {
+FrameTarget& RenderService::Upscale(int windowWidth, int windowHeight) {
+    FrameTarget& scene = pipeline_->target();
+    if (scene.width() == windowWidth && scene.height() == windowHeight) {
+        upscaled_.reset();
+        return scene;
+    }
+    if (!upscaled_) {
+        upscaled_ = std::make_unique<FrameTarget>();
+    }
+    if (!upscaled_->Ensure(windowWidth, windowHeight, 0)) {
+        // The window then stretches the small scene itself, and the UI comes out blurred.
+        upscaled_.reset();
+        return scene;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.resolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, upscaled_->resolvedFramebuffer());
+    glBlitFramebuffer(0, 0, scene.width(), scene.height(), 0, 0, windowWidth, windowHeight,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return *upscaled_;
+}
+
+void RenderService::DrawOverlays(unsigned framebuffer, int width, int height) {
     if (overlays_.empty()) {
         return;
     }
@@ -120,7 +170,7 @@ void RenderService::DrawOverlays(int width, int height) {
     std::stable_sort(
         ordered.begin(), ordered.end(),
         [](const OverlayPass* a, const OverlayPass* b) { return a->order() < b->order(); });
-    glBindFramebuffer(GL_FRAMEBUFFER, pipeline_->target().resolvedFramebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     for (OverlayPass* pass : ordered) {
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
@@ -134,7 +184,7 @@ void RenderService::DrawOverlays(int width, int height) {
 }
 
 std::vector<std::uint8_t> RenderService::ReadFramePixels(int& width, int& height) const {
-    const FrameTarget& target = pipeline_->target();
+    const FrameTarget& target = output();
     width = target.width();
     height = target.height();
     std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);

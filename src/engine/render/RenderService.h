@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class FrameTarget;
 class OverlayPass;
 class RenderPipeline;
 class Window;
@@ -32,19 +33,30 @@ public:
     void DrawFrame();
     void OnFrame(FramePhase phase) override;
 
-    // The last drawn frame as RGBA8, rows bottom to top.
+    // The last drawn frame as RGBA8, rows bottom to top, at the window's size whatever the
+    // render scale.
     std::vector<std::uint8_t> ReadFramePixels(int& width, int& height) const;
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
     const RenderStats& stats() const { return stats_; }
+    // The size the screen cameras drew the last frame's 3D scene at: the window's size times the
+    // quality preset's render scale.
+    int sceneWidth() const;
+    int sceneHeight() const;
     Window& window() { return window_; }
     bool ready() const;
 
 private:
-    void DrawOverlays(int width, int height);
+    void DrawScreenCameras(int width, int height);
+    // Stretches a scaled-down scene to the window's size; returns what overlays draw over.
+    FrameTarget& Upscale(int windowWidth, int windowHeight);
+    const FrameTarget& output() const;
+    void DrawOverlays(unsigned framebuffer, int width, int height);
 
     Window& window_;
     std::unique_ptr<RenderPipeline> pipeline_;
+    // Window-sized frame the scaled scene is stretched into; none at a render scale of 1.
+    std::unique_ptr<FrameTarget> upscaled_;
     std::vector<OverlayPass*> overlays_;
     RenderStats stats_;
     int framesDrawn_ = 0;

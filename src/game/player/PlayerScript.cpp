@@ -75,6 +75,7 @@ void PlayerScript::Awake() {
     mainCamera = engine::Camera::main();
     newControl = true;
     m_CurrentSlapSound = m_SlapSound;
+    InstallActionHooks();
 }
 
 void PlayerScript::Start() {

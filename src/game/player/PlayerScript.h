@@ -2,8 +2,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/core/ParticleVar.h"
 #include "game/feedback/SoundInfo.h"
+#include "game/player/PlayerActionHooks.h"
 #include "game/player/PlayerHooks.h"
 #include "game/player/RagdollBase.h"
 
@@ -12,10 +14,13 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class AnimatorOverrideController;
+class AudioClip;
 class Camera;
 class Collider;
 class ParticleSystem;
@@ -29,6 +34,19 @@ class HideBox;
 class PedestrianScript;
 class SkinUpdater;
 struct AllySpot;
+
+// What the fire one felled pedestrian is worth depends on.
+struct FireGainContext {
+    int specialType = 0;
+    bool cop = false;
+    // The level stage 0..4 the game manager reports; anything else counts as none.
+    int stage = -1;
+    bool adaptiveDifficulty = false;
+    int difficulty = 0;
+    bool gangMode = false;
+    bool bossMode = false;
+    bool bonusMode = false;
+};
 
 // The player's character: runs forward by itself, is steered by dragging one finger
 // sideways, and carries the state its slapping, boosts, death and finish share.
@@ -123,6 +141,50 @@ public:
     // Re-anchors the drag where the finger is now, so a resumed run does not jump sideways.
     void ResetInputPosition();
 
+    // Slapping and the boosts reach other classes through these.
+    inline static PlayerActionHooks actions;
+
+    // A slap candidate, in the order the spawners made them.
+    void AddPed(PedestrianScript& ped);
+    // Starts at most one slap and drops at most one candidate.
+    void SlapScan();
+    engine::Routine Hit(engine::Ref<PedestrianScript> ped, int side);
+    // A swing at something that does not fall.
+    engine::Routine HitNotPedestrian(int side);
+    engine::Routine PedFallWait(engine::Ref<PedestrianScript> ped, bool uppercut, int side);
+    void PedFall(PedestrianScript& ped, bool uppercut, int side);
+    void KillPedsAround(glm::vec3 position, float radius);
+    // A random one of the current slap sounds; null when there are none.
+    const SoundInfo* GetRandSlap() const;
+    void SetSlapAudio(std::vector<SoundInfo> sounds, bool playOnSet);
+    // The state is the current one on the layer, or the one a transition leads to.
+    bool IsPlaying(std::string_view state, int layer) const;
+    void TurnGloves();
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    static float FireGain(const FireGainContext& context);
+    // Adds a felled pedestrian's fire; a full gauge starts the fever.
+    void GainFire(const PedestrianScript& ped);
+    engine::Routine StartFever();
+    void SwitchFeverFX(bool on);
+    void PlaySprintPS(bool on, bool withFever);
+    engine::Routine Sprint(float elapsedReset);
+    engine::Routine Accelerate();
+    engine::Routine DoSlow(float duration);
+    engine::Routine Jump();
+    // The trail and smoke strength that follows the boost fraction.
+    void ApplyBoostVisuals();
+
+    static constexpr float kSlapImpactTime = 0.55f;
+    static constexpr float kSlapLookAheadFrames = 18.0f;
+    static constexpr float kPassedMargin = 0.5f;
+    static constexpr float kRestartSeconds = 0.075f;
+    static constexpr float kSprintSeconds = 1.5f;
+    static constexpr float kBonusLevelSprintSeconds = 50.0f;
+    static constexpr float kSprintBoost = 0.3f;
+    static constexpr float kFeverBoost = 0.4f;
+    static constexpr float kBoosterSeconds = 1.5f;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -147,6 +209,17 @@ private:
     void PutOnTheCrown();
     void ApplyBiggerScale();
     void UpdateChaseDanger();
+    void InstallActionHooks();
+    void EndWalkingStart();
+    void PlayOnMain(const std::shared_ptr<const engine::AudioClip>& clip);
+    void HitByBullet(engine::Collider& bullet);
+    void HitByCutter();
+    void HitByGlove(engine::Collider& glove);
+    void TakeBooster(engine::Collider& booster);
+    void TakeRamp(engine::Collider& ramp);
+    glm::vec3 BodyPosition() const;
+    void ScaleArms(float target);
+    engine::Routine RelaxArms();
 
     float extraSpeedNormalized_ = 0.0f;
     float fire_ = 0.0f;

@@ -17,6 +17,7 @@
 namespace engine {
 class AnimationClip;
 class AnimatorOverrideController;
+class Collider;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -36,6 +37,24 @@ public:
     inline static std::vector<PedestrianScript*> PedestrianInHiddenMode;
     // The chest room's answer to "is a key wanted on this level?"; unset means no key.
     inline static std::function<bool(int level)> ShouldSpawnKey;
+    // The key's own pick-up, when a carrier falls; unset leaves the key lying.
+    inline static std::function<void(engine::GameObject& key)> CollectKey;
+    // A street element's answer to a pedestrian walking into it.
+    inline static std::function<void(engine::Collider& element, PedestrianScript& pedestrian)>
+        EnterInteractable;
+    // What a chaser asks of the player's allies, filled where the allies live; unset, no
+    // ally is ever a target.
+    struct AllyTargetHooks {
+        // Takes the ally as a chaser's target when it is not yet taken and lies within
+        // `reach` of `from`; true when taken.
+        std::function<bool(GangAllyScript& ally, glm::vec3 from, float reach)> claim;
+        std::function<glm::vec3(GangAllyScript& ally)> position;
+        // The leap landed: the ally goes down, thrown along `direction`.
+        std::function<void(GangAllyScript& ally, glm::vec3 direction)> knockDown;
+    };
+    inline static AllyTargetHooks allyTargets;
+    // Template of the ice a chaser wears while frozen.
+    inline static std::string FreezeEffectTemplate;
 
     std::shared_ptr<engine::AnimatorOverrideController> overrideController;
     glm::vec3 dest{0.0f};
@@ -93,9 +112,42 @@ public:
     float AnimVelocity() const;
     void SetAnimVelocity(float value);
 
+    // A chaser's agent speed: `start` from `fullSpeedDistance` away or more, `end` at
+    // `catchDistance` or closer, linear in between.
+    struct ChaseSpeeds {
+        float start = 0.0f;
+        float end = 0.0f;
+        float catchDistance = 3.0f;
+        float fullSpeedDistance = 11.0f;
+        float At(float distance) const;
+    };
+    ChaseSpeeds ChaseSpeedsFor(float playerSpeed) const;
+
+    // Slapped by the player or an ally: reaction, slide, reward; acts once until the
+    // player leaves a hiding box again.
+    void Fall();
+    // Kills now; with `puppetKill` the ragdoll goes limp, else a reaction plays.
+    void Die(bool puppetKill);
+    // Back from the limp ragdoll to animation.
+    void Restore();
+    // Ends the chase where it stands: idle clip, or the pose frozen.
+    void Stop(bool idleAnim);
+    // Each replaces the chase or search running in ChaseCoroutine.
+    void StartChase();
+    void StartHiddenChase();
+    void OnExitHidden();
+    void OnFreeze(bool enable);
+    // Normalized time of the named state on `layer`, current or next; -1 when neither.
+    float AnimNormalizedTime(const std::string& stateName, int layer) const;
+    // True when every searcher is at or beyond the player's z (also for no searchers).
+    static bool CheckIfEveryPedestrianAreForward();
+    // Every pedestrian's freeze handler, for the freeze power-up to call.
+    static void FreezeAll(bool enable);
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     engine::Routine Walking();
@@ -116,8 +168,29 @@ private:
     void MakeSprintParticles();
     void SetClip(const char* slot, std::shared_ptr<const engine::AnimationClip> clip);
     void ScaleBy(float factor);
+    engine::Routine Fallen();
+    engine::Routine PhysicsTransition();
+    engine::Routine Chase();
+    engine::Routine HiddenChase();
+    void ReleaseKey();
+    void DropCarriedItem();
+    void ChooseReaction();
+    engine::Routine Leap();
+    void LeapPast(PlayerScript& player, glm::vec3 hipPosition);
+    void LeapOnto(GangAllyScript& ally);
+    // In a gang run, the first free ally within reach becomes the target.
+    bool ClaimAnAlly(const PlayerScript& player);
+    engine::GameObject* MakeFreezeEffect();
+    void JoinChasers();
+    void LeaveChasers();
+    void RewardHazardKill();
+    void ListenToTheHidingPlayer();
+    void HitByCutter(engine::Collider& saw);
+    void HitByGlove(engine::Collider& glove);
 
     engine::Ref<PlayerScript> m_Ps;
+    // The player whose hiding box this pedestrian follows.
+    engine::Ref<PlayerScript> listeningPlayer_;
 };
 
 } // namespace game

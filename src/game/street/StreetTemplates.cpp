@@ -1,10 +1,12 @@
 #include "game/street/StreetTemplates.h"
 
 #include "content/characters/CharacterBodies.h"
+#include "content/street/BulletTemplate.h"
 #include "content/street/PedestrianBody.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "game/street/BulletScript.h"
 #include "game/street/CopScript.h"
 #include "game/street/PedestrianScript.h"
 
@@ -36,8 +38,11 @@ void RegisterStreetTemplates() {
          [&bodies](engine::GameObject& root) { BuildPedestrian(root, bodies.man); }});
     engine::Templates::Register(
         {content::street::COP_TEMPLATE, [&bodies](engine::GameObject& root) {
-             root.AddComponent<CopScript>();
+             auto* cop = root.AddComponent<CopScript>();
              BuildPedestrian(root, bodies.cop);
+             const content::street::CopGear gear = content::street::BuildCopGear(root);
+             cop->aim = gear.aim;
+             cop->shootPS = gear.muzzleFlash;
          }});
     engine::Templates::Register(
         {content::street::FINAL_PEDESTRIAN_TEMPLATE,
@@ -45,6 +50,11 @@ void RegisterStreetTemplates() {
     engine::Templates::Register({content::street::BICYCLE_TEMPLATE, content::street::BuildBicycle});
     engine::Templates::Register(
         {content::street::SPRINT_PARTICLES_TEMPLATE, content::street::BuildSprintParticles});
+    engine::Templates::Register(
+        {content::street::BULLET_TEMPLATE, [](engine::GameObject& root) {
+             content::street::BuildBullet(root);
+             root.AddComponent<BulletScript>();
+         }});
 }
 
 } // namespace game

@@ -1,0 +1,408 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ragdoll/Puppet.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/time/Time.h"
+#include "game/core/AB.h"
+#include "game/core/GCM.h"
+#include "game/core/MF.h"
+#include "game/feedback/FX.h"
+#include "game/feedback/Haptics.h"
+#include "game/hud/PlusPointScript.h"
+#include "game/level/LevelScript.h"
+#include "game/player/PlayerScript.h"
+#include "game/street/CopScript.h"
+#include "game/street/PedestrianScript.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace game {
+
+namespace {
+
+using engine::NextFrame;
+
+constexpr float kRunnerFactor = 1.7f;
+constexpr float kAthleteFactor = 1.5f;
+constexpr float kPlainFactor = 1.4f;
+constexpr float kChaseSpeedBoost = 1.055f;
+constexpr float kRunnerEndBoost = 1.05f;
+constexpr float kFarDistance = 11.0f;
+constexpr float kRunnerCatchDistance = 2.0f;
+constexpr float kCatchDistance = 3.0f;
+constexpr float kGangCatchDistanceMax = 5.0f;
+constexpr float kGangCrowdForMaxDistance = 20.0f;
+constexpr int kFramesBeforeCatchingUp = 3;
+constexpr float kLeapEnd = 0.9f;
+constexpr float kLeapTurnUntil = 0.2f;
+constexpr float kLeapTurnAhead = 1.0f;
+constexpr float kLeapTurnRate = 0.1f;
+constexpr float kLeapAtPlayerSpeed = 0.95f;
+constexpr float kLeapAtAllySpeed = 0.75f;
+constexpr float kAllyReach = 2.0f;
+constexpr float kLeapKillWidth = 0.6f;
+constexpr float kLeapPushSpeed = 0.6f;
+constexpr float kLeapPushFraction = 0.1f;
+constexpr int kLaughChance = 25;
+// Without a leap state in the animator the leap would never end; it gives up after this.
+constexpr float kLeapTimeout = 3.0f;
+
+// The athlete's slow-down ends faster on the harder stages.
+float AthleteEndBoost() {
+    if (GCM::LS0()) {
+        return 1.02f;
+    }
+    if (GCM::LS1()) {
+        return 1.03f;
+    }
+    if (GCM::LS2()) {
+        return 1.04f;
+    }
+    return 1.05f;
+}
+
+float DifficultyEndBoost() {
+    if (!AB::AdaptiveDifficulty()) {
+        return 1.0f;
+    }
+    const int level = GCM::currentDifficultyLevel();
+    if (level < 2) {
+        return 0.9f + 0.09f * static_cast<float>(level);
+    }
+    if (level == 5) {
+        return 1.025f;
+    }
+    return level > 5 ? 1.05f : 1.0f;
+}
+
+void PlaySprintParticles(engine::Transform* sprint, const bool play) {
+    if (sprint == nullptr) {
+        return;
+    }
+    for (engine::ParticleSystem* particles :
+         sprint->gameObject().GetComponentsInChildren<engine::ParticleSystem>()) {
+        if (play) {
+            particles->Play();
+        } else {
+            particles->Stop();
+        }
+    }
+}
+
+void Vibrate(const int level) {
+    if (Haptics::Instance != nullptr) {
+        Haptics::Instance->HapticVibrate(level);
+    }
+}
+
+} // namespace
+
+PedestrianScript::ChaseSpeeds PedestrianScript::ChaseSpeedsFor(const float playerSpeed) const {
+    const bool athletic = specialType == static_cast<int>(PedVisualType::Athletic);
+    const float factor = runner ? kRunnerFactor : athletic ? kAthleteFactor : kPlainFactor;
+    ChaseSpeeds speeds;
+    speeds.start =
+        factor * playerSpeed * static_cast<float>(GCM::targetFrameRate) * kChaseSpeedBoost;
+    speeds.end = speeds.start / factor;
+    if (athletic) {
+        speeds.end *= AthleteEndBoost();
+        if (runner) {
+            speeds.end *= kRunnerEndBoost;
+        }
+    }
+    speeds.end *= DifficultyEndBoost();
+    speeds.fullSpeedDistance = kFarDistance;
+    speeds.catchDistance = runner ? kRunnerCatchDistance : kCatchDistance;
+    return speeds;
+}
+
+float PedestrianScript::ChaseSpeeds::At(const float distance) const {
+    const float closeness =
+        std::clamp((distance - catchDistance) / (fullSpeedDistance - catchDistance), 0.0f, 1.0f);
+    return end + (start - end) * closeness;
+}
+
+void PedestrianScript::StartChase() {
+    if (ChaseCoroutine) {
+        StopRoutine(ChaseCoroutine);
+    }
+    ChaseCoroutine = StartRoutine(Chase());
+}
+
+void PedestrianScript::JoinChasers() {
+    if (LevelScript::Instance == nullptr) {
+        return;
+    }
+    auto& chasers = LevelScript::Instance->currentChasing;
+    if (std::find(chasers.begin(), chasers.end(), engine::Ref<PedestrianScript>(this)) ==
+        chasers.end()) {
+        chasers.emplace_back(this);
+    }
+}
+
+void PedestrianScript::LeaveChasers() {
+    if (LevelScript::Instance != nullptr) {
+        std::erase(LevelScript::Instance->currentChasing, engine::Ref<PedestrianScript>(this));
+    }
+}
+
+engine::Routine PedestrianScript::Chase() {
+    chasing = true;
+    JoinChasers();
+    PlayerScript* player = Ps();
+    if (player == nullptr) {
+        spdlog::warn("Pedestrian '{}' has no player to chase", gameObject().name);
+        Stop(true);
+        LeaveChasers();
+        co_return;
+    }
+    // A revive brings a new player; its hiding box must be followed too.
+    ListenToTheHidingPlayer();
+    const glm::vec3 playerStart = player->transform().position();
+    transform().LookAt(glm::vec3(playerStart.x, transform().position().y, playerStart.z));
+
+    ChaseSpeeds speeds = ChaseSpeedsFor(player->speed);
+    if (specialType == static_cast<int>(PedVisualType::Athletic)) {
+        PlaySprintParticles(sprintPS.Get(), true);
+    }
+    AgentHandler& agent = Handler();
+    // A searcher was left standing stopped; a new chase must move again.
+    agent.SetStopped(false);
+    agent.SetSpeed(speeds.start);
+    const glm::vec3 heading = agent.velocity();
+    const glm::vec3 direction =
+        glm::length(heading) > 0.0f ? glm::normalize(heading) : transform().forward();
+    agent.SetVelocity(direction * speeds.start);
+    agent.SetAcceleration(speeds.start);
+    m_LatestSpeedValue = {speeds.start, direction * speeds.start, speeds.start};
+    agent.SetDestination(playerStart);
+
+    for (int frame = 0; frame < kFramesBeforeCatchingUp; ++frame) {
+        co_await NextFrame();
+    }
+    player = Ps();
+    if (player != nullptr) {
+        const glm::vec3 at = player->transform().position();
+        transform().SetPosition(
+            glm::vec3(transform().position().x, at.y, at.z - speeds.fullSpeedDistance));
+    }
+    if (copScript) {
+        copScript->StartGetGun();
+    }
+
+    while (!dead) {
+        player = Ps();
+        if (player == nullptr) {
+            break;
+        }
+        SetAnimVelocity(glm::length(agent.velocity()));
+        const glm::vec3 target = player->transform().position();
+        agent.SetDestination(target);
+        const float distance = glm::distance(transform().position(), target);
+        if (GCM::Instance != nullptr && GCM::Instance->gangMode) {
+            const float crowd = static_cast<float>(player->activeAllies.size());
+            speeds.catchDistance =
+                glm::mix(kCatchDistance, kGangCatchDistanceMax,
+                         std::clamp(crowd / kGangCrowdForMaxDistance, 0.0f, 1.0f));
+        }
+        const float speed = speeds.At(distance);
+        agent.SetSpeed(speed);
+        m_LatestSpeedValue.speed = speed;
+        if (player->crossedLine) {
+            Stop(false);
+            LeaveChasers();
+            co_return;
+        }
+        const bool onAnAlly =
+            GCM::Instance != nullptr && GCM::Instance->gangMode && ClaimAnAlly(*player);
+        if (onAnAlly || distance < speeds.catchDistance || player->dead) {
+            break;
+        }
+        co_await NextFrame();
+    }
+
+    agent.SetEnabled(false);
+    chasing = false;
+    if (specialType == static_cast<int>(PedVisualType::Athletic)) {
+        PlaySprintParticles(sprintPS.Get(), false);
+    }
+    player = Ps();
+    if (dead) {
+        LeaveChasers();
+        co_return;
+    }
+    if (player == nullptr || player->dead) {
+        Stop(true);
+        LeaveChasers();
+        co_return;
+    }
+    if (freezeFX) {
+        LeaveChasers();
+        co_return;
+    }
+    co_await Leap();
+    Die(true);
+    LeaveChasers();
+}
+
+engine::Routine PedestrianScript::Leap() {
+    jumping = true;
+    if (anim) {
+        anim->SetTrigger("jumpOver");
+        anim->SetTrigger(MF::RangeI(0, 2) == 0 ? "jumpDeath1" : "jumpDeath2");
+    }
+    if (FX::Instance != nullptr) {
+        FX::Instance->mainSource.Play(FX::Instance->jumpClip);
+    }
+    co_await NextFrame();
+
+    float normalizedTime = AnimNormalizedTime("jumpOver", 2);
+    Vibrate(0);
+    bool passed = false;
+    if (engine::Puppet* ragdoll = puppet.Get()) {
+        ragdoll->gameObject().SetActive(true);
+    }
+    float elapsed = 0.0f;
+    while (normalizedTime < kLeapEnd) {
+        normalizedTime = AnimNormalizedTime("jumpOver", 2);
+        PlayerScript* player = Ps();
+        if (player == nullptr) {
+            co_return;
+        }
+        const glm::vec3 own = transform().position();
+        GangAllyScript* ally = allyTargets.position ? targetAlly.Get() : nullptr;
+        const glm::vec3 target =
+            ally != nullptr ? allyTargets.position(*ally) : player->transform().position();
+        const float pace = ally != nullptr ? kLeapAtAllySpeed : kLeapAtPlayerSpeed;
+        if (target.z - own.z > kLeapTurnAhead && normalizedTime < kLeapTurnUntil) {
+            const glm::quat towards = engine::LookRotation(target - own, glm::vec3(0, 1, 0));
+            transform().SetRotation(glm::slerp(transform().rotation(), towards,
+                                               std::min(1.0f, GCM::sfm * kLeapTurnRate)));
+        }
+        transform().SetPosition(own + transform().forward() * player->speed * pace * GCM::sfm);
+        const engine::Transform* hip = hips.Get();
+        const glm::vec3 hipPosition = hip != nullptr ? hip->position() : transform().position();
+        if (!passed && hipPosition.z > target.z) {
+            passed = true;
+            if (ally != nullptr) {
+                LeapOnto(*ally);
+            } else {
+                LeapPast(*player, hipPosition);
+            }
+        }
+        elapsed += engine::Time::deltaTime();
+        if (elapsed > kLeapTimeout) {
+            spdlog::warn("Pedestrian '{}' has no jumpOver state on layer 2; its leap ends",
+                         gameObject().name);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+bool PedestrianScript::ClaimAnAlly(const PlayerScript& player) {
+    if (!allyTargets.claim) {
+        return false;
+    }
+    for (const engine::Ref<GangAllyScript>& candidate : player.activeAllies) {
+        GangAllyScript* ally = candidate.Get();
+        if (ally != nullptr && allyTargets.claim(*ally, transform().position(), kAllyReach)) {
+            targetAlly = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void PedestrianScript::LeapOnto(GangAllyScript& ally) {
+    if (allyTargets.knockDown) {
+        allyTargets.knockDown(ally, transform().forward());
+    }
+    Vibrate(2);
+}
+
+void PedestrianScript::LeapPast(PlayerScript& player, const glm::vec3 hipPosition) {
+    const float gap = std::abs(player.transform().position().x - hipPosition.x);
+    if (gap < kLeapKillWidth && !player.dead && !player.crossedLine && !player.onFever) {
+        if (player.puppet && player.mainRigidBodies.size() > 1 && player.mainRigidBodies[1] &&
+            FX::Instance != nullptr) {
+            FX::Instance->slap1.Play(player.mainRigidBodies[1]->transform().position());
+        }
+        if (PlayerScript::actions.die) {
+            PlayerScript::actions.die(player, true);
+        }
+        Vibrate(3);
+        player.PuppetFlyTranslator(transform().forward(), kLeapPushSpeed, kLeapPushFraction);
+        return;
+    }
+    if (player.dead || FX::Instance == nullptr) {
+        return;
+    }
+    const bool laugh = MF::randomChance(kLaughChance);
+    const engine::Ref<engine::Transform> over =
+        hips ? hips : engine::Ref<engine::Transform>(&transform());
+    FX::Instance->StartRoutine(FX::Instance->PlayMissReaction(over, !laugh));
+    if (laugh) {
+        FX::Instance->StartRoutine(FX::Instance->PlayLaughReaction(0));
+    }
+}
+
+void PedestrianScript::OnFreeze(const bool enable) {
+    if (dead) {
+        return;
+    }
+    if (enable) {
+        if (jumping || (!chasing && fell)) {
+            // Routines end with the object, so a hidden leap or slide stays over.
+            gameObject().SetActive(false);
+        } else if (chasing) {
+            freezeFX = MakeFreezeEffect();
+            Stop(false);
+        }
+        return;
+    }
+    engine::GameObject* ice = freezeFX.Get();
+    if (ice == nullptr) {
+        return;
+    }
+    engine::World::Current().Destroy(ice);
+    freezeFX = nullptr;
+    if (anim) {
+        anim->SetSpeed(1.0f);
+    }
+    chasing = true;
+    Handler().SetEnabled(true);
+    if (cop && PlusPointScript::Instance != nullptr) {
+        PlusPointScript::Instance->CopChanged(true);
+    }
+}
+
+engine::GameObject* PedestrianScript::MakeFreezeEffect() {
+    engine::GameObject* ice = nullptr;
+    if (!FreezeEffectTemplate.empty()) {
+        ice = engine::Instantiate(FreezeEffectTemplate, transform().position(),
+                                  transform().rotation(), &transform());
+    }
+    if (ice == nullptr) {
+        // The frozen state lives on this object's presence, so it is made bare if need be.
+        spdlog::warn("Pedestrian '{}' freezes without ice: no template '{}'", gameObject().name,
+                     FreezeEffectTemplate);
+        ice = engine::World::Current().CreateGameObject("Freeze");
+        ice->transform().SetParent(&transform(), false);
+    }
+    return ice;
+}
+
+void PedestrianScript::FreezeAll(const bool enable) {
+    for (PedestrianScript* pedestrian :
+         engine::World::Current().FindObjectsOfType<PedestrianScript>(true)) {
+        pedestrian->OnFreeze(enable);
+    }
+}
+
+} // namespace game

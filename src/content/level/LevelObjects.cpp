@@ -1,5 +1,6 @@
 #include "content/level/LevelObjects.h"
 
+#include "content/finish/FinishLayouts.h"
 #include "content/level/LevelTuning.h"
 #include "content/player/PlayerTuning.h"
 #include "content/street/StreetTemplates.h"
@@ -45,7 +46,7 @@ void AddLevelObjects(engine::World& world) {
     AddRoad(world);
     world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
     engine::GameObject* finish = world.CreateGameObject("Finish");
-    finish->AddComponent<game::BonusScript>();
+    content::finish::AddFinishLayouts(*finish, *finish->AddComponent<game::BonusScript>());
     finish->AddComponent<game::BonusLevelScript>();
 
     engine::GameObject* builder = world.CreateGameObject("Level");

@@ -1,5 +1,6 @@
 #include "content/screens/MainCanvas.h"
 
+#include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
@@ -30,6 +31,8 @@ game::CanvasScript& BuildMainCanvas(engine::World& world, game::LocalizationScri
     BuildInGameScreen(build);
     BuildCompleteScreen(build);
     BuildFailScreen(build);
+    BuildReviveOverlay(build);
+    BuildTapTapOverlay(build);
     BuildTopBar(build);
     BuildSettingsPanel(build);
     BuildNoInternetPopup(build);

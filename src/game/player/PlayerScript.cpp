@@ -76,6 +76,7 @@ void PlayerScript::Awake() {
     newControl = true;
     m_CurrentSlapSound = m_SlapSound;
     InstallActionHooks();
+    InstallEndHooks();
 }
 
 void PlayerScript::Start() {

@@ -48,6 +48,33 @@ struct FireGainContext {
     bool bonusMode = false;
 };
 
+// The offers and the finish run the player hands over to; their owners fill these. An empty
+// hook is skipped: without a revive offer a death goes to the fail screen.
+struct PlayerEndHooks {
+    // The revive offer's countdown after a death.
+    std::function<void()> startReviveCountdown;
+    // The offer to skip a lost boss level, in place of the revive.
+    std::function<void()> startSkipLevelCountdown;
+    // The finish victims that become the slap candidates after the line.
+    std::function<std::vector<engine::Ref<PedestrianScript>>()> bonusPeds;
+    // The width of the finish platform the player is held within.
+    std::function<float()> bonusPlatformWidth;
+    // The z past which the victims stand and the approach to the last one begins.
+    std::function<float()> ragdollsFinishLine;
+    // The last victim, the jump kick's target.
+    std::function<engine::Transform*()> finalRagdoll;
+    // Launches the last victim over the multiplier platforms.
+    std::function<void()> puppetFly;
+    // The full-screen tap prompt that lets the player out of a box: shown with a fade and a
+    // text; every tap calls back with the label to rewrite. Hidden with a fade.
+    std::function<void(float fade, const std::string& text, std::function<void(std::string&)>)>
+        showTapTap;
+    std::function<void(float fade)> hideTapTap;
+    // The tap prompt of the tap ending; and its end when the kick lands.
+    std::function<void()> startTapTapEnd;
+    std::function<void()> stopTapTap;
+};
+
 // The player's character: runs forward by itself, is steered by dragging one finger
 // sideways, and carries the state its slapping, boosts, death and finish share.
 class PlayerScript : public RagdollBase {
@@ -143,6 +170,30 @@ public:
 
     // Slapping and the boosts reach other classes through these.
     inline static PlayerActionHooks actions;
+    // The death offers and the finish run reach other classes through these.
+    inline static PlayerEndHooks endHooks;
+
+    // Ends the run unless already dead or in a jump, and picks the revive, the skip or the fail
+    // screen.
+    void Die(bool puppetKill);
+    // Acts once: the victims, the confetti, the win streak, then the approach and the kick.
+    void CrossedLine();
+    engine::Routine BonusStage();
+    // The celebration on the finish: the cheer, the landing dust under the player and
+    // confetti either side of it.
+    void FinishAesthetics();
+    // Dives into the box along its path unless already hidden.
+    void EnterInTheBox(HideBox& box);
+    void ExitBox();
+    void HiddenAnimTrigger(bool on);
+    // One tap on the box's prompt: shakes, counts down after the first seconds, then lets out.
+    void OnHideTap(std::string& label);
+    static constexpr float kFailScreenDelay = 0.5f;
+    static constexpr float kTapFreeSeconds = 3.0f;
+    static constexpr float kBoxInputPixels = 100.0f;
+    static constexpr float kKickDistance = 11.0f;
+    static constexpr float kKickTime = 0.5f;
+    static constexpr float kSlamTime = 0.47f;
 
     // A slap candidate, in the order the spawners made them.
     void AddPed(PedestrianScript& ped);
@@ -210,6 +261,16 @@ private:
     void ApplyBiggerScale();
     void UpdateChaseDanger();
     void InstallActionHooks();
+    void InstallEndHooks();
+    void ChooseAfterDeath();
+    void BurstConfetti(glm::vec3 left, glm::vec3 right, engine::Transform* parent) const;
+    engine::Routine ApproachAndKick(engine::Ref<engine::Transform> target);
+    void InTheBox();
+    bool InputExitBox();
+    void ShakeHiddenBox();
+    engine::Routine TimerExitTheBox();
+    engine::Routine ExitBoxOnRelease();
+    void TapTapExitBoxPopup();
     void EndWalkingStart();
     void PlayOnMain(const std::shared_ptr<const engine::AudioClip>& clip);
     void HitByBullet(engine::Collider& bullet);

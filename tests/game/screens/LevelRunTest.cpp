@@ -10,12 +10,13 @@ namespace {
 constexpr glm::vec2 EMPTY_SCREEN{270.0f, 700.0f};
 constexpr int FRAMES_PER_SECOND = 60;
 
-// A whole level at index 0 with nobody slapped: the runner stays on the street and reaches the
-// finish in the time a level is meant to last.
+// A whole level at index 0 with nobody slapped, so nobody chases: the runner stays on the street
+// and reaches the finish in the time a level is meant to last.
 TEST_F(ScreensTest, AnUntouchedRunReachesTheFinishOnTheStreet) {
     LoadMainScene(0);
     ASSERT_NE(game::LevelScript::Instance, nullptr);
     ASSERT_NE(game::PlayerScript::Instance, nullptr);
+    game::PlayerScript::Instance->hooks.slapScan = {};
     const float finishZ = game::LevelScript::Instance->finishZ;
     const float halfWidth = game::LevelScript::Instance->width * 0.5f;
     ASSERT_GT(finishZ, 100.0f);

@@ -1,0 +1,76 @@
+#include "content/screens/OfferScreens.h"
+
+#include "content/screens/ScreenPalette.h"
+#include "content/screens/ScreenWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/ReviveScript.h"
+#include "game/finish/TapTapViewport.h"
+#include "game/level/LevelScript.h"
+
+#include <string>
+
+namespace content::screens {
+namespace {
+
+void BuildCountdownPanel(engine::Transform& overlay, game::ReviveScript& offers, const int panel,
+                         const std::string& offerLabel) {
+    engine::RectTransform& root = AddFullPanel(overlay, panel == 0 ? "Revive" : "SkipLevel");
+    AddBackdrop(root.transform(), DIM);
+    engine::RectTransform& ring =
+        AddPanel(root.transform(), "Ring", {CENTER, {0, 160}, {300, 300}});
+    engine::Image& fill =
+        AddShape(ring.transform(), "Fill", {CENTER, {0, 0}, {300, 300}}, GOLD, 150);
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Radial360;
+    offers.fills[panel] = &fill;
+    offers.timerTexts[panel] =
+        &AddLabel(root.transform(), "Timer", "", {CENTER, {0, 160}, {300, 300}}, 140);
+    engine::Button& accept = AddButton(root.transform(), "Offer", offerLabel,
+                                       {CENTER, {0, -120}, {460, 130}}, GREEN, GREEN_LIP);
+    accept.onClick.Subscribe([panel] {
+        if (game::LevelScript::Instance == nullptr) {
+            return;
+        }
+        if (panel == game::ReviveScript::REVIVE) {
+            game::LevelScript::Instance->ReviveRequest();
+        } else {
+            game::LevelScript::Instance->SkipLevelRequest();
+        }
+    });
+    offers.rvBtns[panel] = &accept.transform();
+    engine::Button& decline = AddButton(root.transform(), "Decline", "No thanks",
+                                        {CENTER, {0, -280}, {300, 90}}, RED, RED_LIP);
+    decline.onClick.Subscribe([&offers, panel] { offers.Decline(panel); });
+    offers.skipBtns[panel] = &decline.transform();
+    root.gameObject().SetActive(false);
+}
+
+} // namespace
+
+void BuildReviveOverlay(const ScreenBuild& build) {
+    engine::RectTransform& overlay = AddFullPanel(build.root, "ReviveOverlay");
+    auto& offers = *overlay.gameObject().AddComponent<game::ReviveScript>();
+    BuildCountdownPanel(overlay.transform(), offers, game::ReviveScript::REVIVE, "Revive");
+    BuildCountdownPanel(overlay.transform(), offers, game::ReviveScript::SKIP_LEVEL, "Skip level");
+}
+
+void BuildTapTapOverlay(const ScreenBuild& build) {
+    engine::RectTransform& overlay = AddFullPanel(build.root, "TapTap");
+    overlay.gameObject().AddComponent<engine::CanvasGroup>();
+    AddBackdrop(overlay.transform(), DARK_GLASS);
+    engine::RectTransform& scaler =
+        AddPanel(overlay.transform(), "Scaler", {CENTER, {0, 0}, {700, 200}});
+    engine::Text& text =
+        AddLabel(scaler.transform(), "Text", "", {CENTER, {0, 0}, {700, 200}}, 110, GOLD);
+    auto& viewport = *overlay.gameObject().AddComponent<game::TapTapViewport>();
+    viewport.m_TapText = &text;
+    viewport.m_TextScaler = &scaler.transform();
+}
+
+} // namespace content::screens

@@ -1,0 +1,207 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "game/core/GCM.h"
+#include "game/core/RemoteConfigsLoader.h"
+#include "game/feedback/FX.h"
+#include "game/feedback/Haptics.h"
+#include "game/level/LevelScript.h"
+#include "game/player/CamScript.h"
+#include "game/player/PlayerScript.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <spdlog/spdlog.h>
+
+namespace game {
+
+namespace {
+
+constexpr float kConfettiSide = 3.0f;
+constexpr float kConfettiHeight = 1.0f;
+constexpr float kConfettiAhead = 2.0f;
+constexpr float kPlatformMargin = 0.5f;
+constexpr float kTurnRate = 0.2f;
+constexpr float kTapEndingTimeScale = 0.45f;
+constexpr float kKickTimeScale = 0.5f;
+constexpr int kKickLayer = 2;
+constexpr int kBossFinishEffectChild = 3;
+constexpr int kLastKickHaptic = 3;
+constexpr int kCelebrationVibrations = 5;
+
+glm::vec3 MoveTowards(const glm::vec3 from, const glm::vec3 to, const float step) {
+    const glm::vec3 offset = to - from;
+    const float distance = glm::length(offset);
+    if (distance <= step || distance <= 0.0f) {
+        return to;
+    }
+    return from + offset / distance * step;
+}
+
+float KickProgress(const engine::Animator& animator, const std::string_view state,
+                   const int layer) {
+    const engine::AnimatorStateInfo current = animator.GetCurrentAnimatorStateInfo(layer);
+    if (current.IsName(state)) {
+        return current.normalizedTime;
+    }
+    return animator.GetNextAnimatorStateInfo(layer).normalizedTime;
+}
+
+// Without a finish run the approach starts at the line itself.
+float VictimsLine() {
+    if (PlayerScript::endHooks.ragdollsFinishLine) {
+        return PlayerScript::endHooks.ragdollsFinishLine();
+    }
+    return LevelScript::Instance != nullptr ? LevelScript::Instance->finishZ : 0.0f;
+}
+
+} // namespace
+
+void PlayerScript::CrossedLine() {
+    if (crossedLine) {
+        return;
+    }
+    crossedLine = true;
+    if (endHooks.bonusPeds) {
+        peds = endHooks.bonusPeds();
+    } else {
+        peds.clear();
+    }
+    StartRoutine(BonusStage());
+    if (LevelScript::Instance != nullptr) {
+        const float z = LevelScript::Instance->finishZ + kConfettiAhead;
+        BurstConfetti({-kConfettiSide, kConfettiHeight, z}, {kConfettiSide, kConfettiHeight, z},
+                      &LevelScript::Instance->transform());
+    }
+    if (Haptics::Instance != nullptr) {
+        Haptics::Instance->SuccessHaptic(false);
+    }
+    if (endHooks.bonusPlatformWidth) {
+        const float half = std::max(0.0f, endHooks.bonusPlatformWidth() * 0.5f - kPlatformMargin);
+        restraint = {-half, half};
+    }
+    GCM::OnLevelFinished();
+    if (GCM::Instance != nullptr && GCM::Instance->bossMode && psParent &&
+        psParent->childCount() > kBossFinishEffectChild) {
+        psParent->GetChild(kBossFinishEffectChild)->gameObject().SetActive(true);
+    }
+}
+
+void PlayerScript::BurstConfetti(const glm::vec3 left, const glm::vec3 right,
+                                 engine::Transform* const parent) const {
+    if (FX::Instance == nullptr || FX::Instance->confettiBlastPrefabs.empty()) {
+        return;
+    }
+    const std::vector<std::string>& prefabs = FX::Instance->confettiBlastPrefabs;
+    for (const glm::vec3 at : {left, right}) {
+        const std::string& prefab = prefabs[static_cast<size_t>(
+            engine::Random::Range(0, static_cast<int>(prefabs.size())))];
+        if (engine::GameObject* burst = engine::Instantiate(prefab, at)) {
+            burst->transform().SetParent(parent, true);
+        }
+    }
+}
+
+void PlayerScript::FinishAesthetics() {
+    if (anim) {
+        anim->SetTrigger("cel");
+    }
+    if (FX::Instance != nullptr) {
+        CounterSmallPS& landing = FX::Instance->landing;
+        if (!landing.particles.empty() && landing.particles.front()) {
+            engine::Transform& dust = landing.particles.front()->transform();
+            dust.SetParent(&transform(), true);
+            dust.SetLocalScale(glm::vec3(1.0f));
+        }
+        landing.Play(transform().position());
+    }
+    if (Haptics::Instance != nullptr) {
+        Haptics::Instance->SuccessVibration(kCelebrationVibrations);
+    }
+    const glm::vec3 here = transform().position();
+    BurstConfetti(here + glm::vec3(-kConfettiSide, kConfettiHeight, 0.0f),
+                  here + glm::vec3(kConfettiSide, kConfettiHeight, 0.0f), &transform());
+}
+
+engine::Routine PlayerScript::BonusStage() {
+    onBonus = true;
+    while (transform().position().z < VictimsLine()) {
+        co_await engine::NextFrame();
+    }
+    GCM::Playing = false;
+    const engine::Ref<engine::Transform> target(endHooks.finalRagdoll ? endHooks.finalRagdoll()
+                                                                      : nullptr);
+    if (CamScript::Instance != nullptr) {
+        CamScript::Instance->normalAngle = false;
+    }
+    if (RemoteConfigsLoader::ABTestRemoteConfig.TapEnding) {
+        if (endHooks.startTapTapEnd) {
+            endHooks.startTapTapEnd();
+        }
+        engine::Time::SetTimeScale(kTapEndingTimeScale);
+    }
+    if (!target) {
+        spdlog::error("finish has no final victim; the run ends without the kick");
+        engine::Time::SetTimeScale(1.0f);
+        co_return;
+    }
+    co_await ApproachAndKick(target);
+}
+
+engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transform> target) {
+    while (target && glm::distance(transform().position(), target->position()) > kKickDistance) {
+        const glm::vec3 toTarget = target->position() - transform().position();
+        const glm::quat facing = engine::LookRotation(toTarget);
+        transform().SetRotation(
+            glm::slerp(transform().rotation(), facing, std::min(1.0f, kTurnRate * GCM::sfm)));
+        transform().SetPosition(
+            MoveTowards(transform().position(), target->position(), targetSpeed() * GCM::sfm));
+        co_await engine::NextFrame();
+    }
+    if (FX::Instance != nullptr) {
+        FX::Instance->PlayRun(0);
+    }
+    constexpr std::string_view kKickState = "jumpKick";
+    if (anim) {
+        anim->SetTrigger(kKickState);
+        anim->SetFloat("vel", 0.0f);
+    }
+    co_await engine::NextFrame();
+
+    const glm::vec3 start = transform().position();
+    engine::Time::SetTimeScale(kKickTimeScale);
+    if (endHooks.stopTapTap) {
+        endHooks.stopTapTap();
+    }
+    bool slammed = false;
+    while (target && anim && IsPlaying(kKickState, kKickLayer)) {
+        const float progress = KickProgress(*anim, kKickState, kKickLayer);
+        if (progress >= kKickTime) {
+            break;
+        }
+        transform().SetPosition(glm::mix(start, target->position(), progress / kKickTime));
+        if (!slammed && progress > kSlamTime) {
+            slammed = true;
+            if (FX::Instance != nullptr) {
+                FX::Instance->bodySlam.Play(target->position());
+            }
+        }
+        co_await engine::NextFrame();
+    }
+
+    if (FX::Instance != nullptr) {
+        FX::Instance->PlayRun(0);
+        PlayOnMain(FX::Instance->lastKick);
+    }
+    if (Haptics::Instance != nullptr) {
+        Haptics::Instance->HapticVibrate(kLastKickHaptic);
+    }
+    if (endHooks.puppetFly) {
+        endHooks.puppetFly();
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+} // namespace game

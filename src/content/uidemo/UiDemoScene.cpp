@@ -1,6 +1,6 @@
 #include "content/uidemo/UiDemoScene.h"
 
-#include "content/uidemo/UiDemoWidgets.h"
+#include "content/screens/ScreenWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -20,6 +20,9 @@
 #include <string>
 
 namespace content::uidemo {
+
+// The demo is drawn with the same widgets as the game's screens.
+using namespace content::screens;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/PhysicsLayers.h"
 #include "content/demo/DemoScene.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
@@ -12,6 +13,7 @@
 namespace content {
 
 void RegisterContent() {
+    RegisterPhysicsLayers();
     demo::RegisterDemoScene();
     fxdemo::RegisterFxDemoScene();
     gallery::RegisterGalleryScene();

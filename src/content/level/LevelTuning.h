@@ -4,7 +4,7 @@ namespace content::level {
 
 // The street: 9 wide, so barrier rows at ±1.11 and ±3.3 and rails at −3, 0, 3 fit on it.
 inline constexpr float ROAD_WIDTH = 9.0f;
-inline constexpr int FINISH_TYPE = 0;
+inline constexpr int FINISH_TYPE = 1;
 
 // The road's rolling profile: it visibly rises and falls but never hides what is ahead.
 inline constexpr float ROAD_START_Y = 0.0f;

@@ -10,6 +10,7 @@
 #include "game/core/GCM.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/feedback/Haptics.h"
+#include "game/player/PlayerScript.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -41,11 +42,24 @@ void Pulse() {
 
 void ReviveScript::Awake() {
     Instance = this;
+    // The player's death opens the offers through these, whichever overlay is live then.
+    PlayerScript::endHooks.startReviveCountdown = [] {
+        if (Instance != nullptr) {
+            Instance->OpenRevive();
+        }
+    };
+    PlayerScript::endHooks.startSkipLevelCountdown = [] {
+        if (Instance != nullptr) {
+            Instance->OpenSkipLevel();
+        }
+    };
 }
 
 void ReviveScript::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
+        PlayerScript::endHooks.startReviveCountdown = nullptr;
+        PlayerScript::endHooks.startSkipLevelCountdown = nullptr;
     }
 }
 

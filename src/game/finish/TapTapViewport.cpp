@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/player/PlayerScript.h"
 
 #include <string>
 
@@ -22,6 +23,7 @@ TapTapViewport* TapTapViewport::Instance() {
 
 void TapTapViewport::Awake() {
     instance_ = this;
+    HookIntoPlayer();
     engine::CanvasGroup& canvasGroup = group();
     canvasGroup.alpha = 0.0f;
     canvasGroup.blocksRaycasts = false;
@@ -32,7 +34,29 @@ void TapTapViewport::Awake() {
 void TapTapViewport::OnDestroy() {
     if (instance_ == this) {
         instance_ = nullptr;
+        PlayerScript::endHooks.showTapTap = nullptr;
+        PlayerScript::endHooks.hideTapTap = nullptr;
     }
+}
+
+void TapTapViewport::HookIntoPlayer() {
+    PlayerScript::endHooks.showTapTap = [](const float fade, const std::string& text,
+                                           std::function<void(std::string&)> onTap) {
+        if (TapTapViewport* const viewport = Instance()) {
+            viewport->ShowTapTap(fade, text, [onTap = std::move(onTap)](engine::Text& label) {
+                std::string written = label.text();
+                if (onTap) {
+                    onTap(written);
+                }
+                label.SetText(std::move(written));
+            });
+        }
+    };
+    PlayerScript::endHooks.hideTapTap = [](const float fade) {
+        if (TapTapViewport* const viewport = Instance()) {
+            viewport->HideTapTap(fade, {});
+        }
+    };
 }
 
 engine::CanvasGroup& TapTapViewport::group() {

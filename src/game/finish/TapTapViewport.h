@@ -37,6 +37,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void HookIntoPlayer();
     engine::CanvasGroup& group();
 
     inline static TapTapViewport* instance_ = nullptr;

@@ -1,0 +1,119 @@
+#include "ScreensFixture.h"
+#include "game/economy/ReviveScript.h"
+#include "game/finish/BonusRunway.h"
+#include "game/finish/BonusScript.h"
+#include "game/level/LevelScript.h"
+#include "game/player/PlayerActionHooks.h"
+#include "game/player/PlayerScript.h"
+#include "game/street/PedestrianScript.h"
+
+#include <cmath>
+
+namespace screens_test {
+namespace {
+
+constexpr glm::vec2 EMPTY_SCREEN{270.0f, 700.0f};
+constexpr int FRAMES_PER_SECOND = 60;
+constexpr int EARNED_BEFORE_THE_LINE = 100;
+
+class RunEndings : public ScreensTest {
+protected:
+    // Starts the level's run with slapping off, so nobody chases and the street is safe.
+    void StartUntouchedRun(const int level) {
+        LoadMainScene(level);
+        ASSERT_NE(game::PlayerScript::Instance, nullptr);
+        game::PlayerScript::Instance->hooks.slapScan = {};
+        Tap(EMPTY_SCREEN);
+        ASSERT_TRUE(game::GCM::Playing);
+    }
+
+    // Steps until `done` holds or `seconds` of game time pass; tells whether it held.
+    template <typename Condition> bool StepUntil(Condition done, const float seconds) {
+        const int limit = static_cast<int>(seconds * FRAMES_PER_SECOND);
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) {
+                return true;
+            }
+            world.StepFixed();
+        }
+        return done();
+    }
+
+    static float PlayerZ() {
+        return game::PlayerScript::Instance != nullptr ? game::PlayerScript::t->position().z
+                                                       : -1.0f;
+    }
+};
+
+// Over the line: the approach, the kick, the flight down the runway, a landing that rescales
+// the earnings by its platform, and the complete screen that banks them; then the next level.
+TEST_F(RunEndings, CrossingTheLineEndsOnAPlatformThatRescalesAndBanksTheEarnings) {
+    StartUntouchedRun(0);
+    game::GCM::Instance->earned = EARNED_BEFORE_THE_LINE;
+    const int balanceBefore = game::GCM::Instance->coinBalance();
+    const float finishZ = game::LevelScript::Instance->finishZ;
+    ASSERT_TRUE(StepUntil([&] { return PlayerZ() > finishZ; }, 90.0f));
+
+    game::BonusScript* const bonus = game::BonusScript::Instance;
+    ASSERT_NE(bonus, nullptr);
+    ASSERT_FALSE(bonus->plats.empty());
+    ASSERT_TRUE(bonus->finalRagdoll);
+    ASSERT_TRUE(StepUntil([] { return game::GamePhase::Complete(); }, 60.0f));
+
+    const glm::vec3 hips = bonus->finalRagdoll->hips->position();
+    EXPECT_GT(hips.z, bonus->plats.front()->position().z) << "the victim never reached the runway";
+    int landedOn = -1;
+    for (int i = 0; i < static_cast<int>(bonus->plats.size()); ++i) {
+        if (bonus->plats[static_cast<size_t>(i)]->position().z <= hips.z) {
+            landedOn = i;
+        }
+    }
+    const int earned = game::GCM::Instance->earned;
+    EXPECT_EQ(earned, game::BonusRunway::LandingEarnings(EARNED_BEFORE_THE_LINE, landedOn));
+    EXPECT_EQ(game::GCM::Instance->coinBalance(), balanceBefore + earned);
+    EXPECT_EQ(game::GCM::cl(), 1);
+
+    game::CanvasScript::Instance->OnCompleteScreenDone(false);
+    world.StepFixed(3);
+    ASSERT_NE(game::LevelScript::Instance, nullptr);
+    EXPECT_TRUE(game::GamePhase::Menu());
+    EXPECT_EQ(game::GCM::Instance->earned, 0);
+    EXPECT_EQ(game::GCM::Instance->coinBalance(), balanceBefore + earned);
+}
+
+// A watched revive rebuilds only the player, where it fell, and the same street goes on.
+TEST_F(RunEndings, AWatchedReviveRebuildsThePlayerWhereItFell) {
+    RecordAdverts();
+    StartUntouchedRun(2);
+    world.StepFixed(5 * FRAMES_PER_SECOND);
+    game::PlayerScript* const fallen = game::PlayerScript::Instance;
+    const glm::vec3 fellAt = fallen->transform().position();
+    const float finishZ = game::LevelScript::Instance->finishZ;
+    ASSERT_TRUE(game::PlayerScript::actions.die);
+    game::PlayerScript::actions.die(*fallen, false);
+
+    engine::GameObject& offer = Find("ReviveOverlay/Revive/Offer");
+    // The button grows in before it can be hit.
+    ASSERT_TRUE(StepUntil(
+        [&] { return offer.activeInHierarchy() && offer.transform().localScale().x > 0.9f; },
+        3.0f));
+    Tap(CentreOf(offer));
+    world.StepFixed(2);
+
+    ASSERT_EQ(placements, std::vector<std::string>{"Revive"});
+    game::PlayerScript* const revived = game::PlayerScript::Instance;
+    ASSERT_NE(revived, nullptr);
+    EXPECT_NE(revived, fallen);
+    EXPECT_FALSE(revived->dead);
+    EXPECT_NEAR(revived->transform().position().z, fellAt.z, 0.5f);
+    EXPECT_FLOAT_EQ(game::LevelScript::Instance->finishZ, finishZ);
+    EXPECT_FALSE(game::GamePhase::Fail());
+
+    Tap(EMPTY_SCREEN);
+    world.StepFixed(FRAMES_PER_SECOND);
+    EXPECT_TRUE(game::GCM::Playing);
+    EXPECT_GT(PlayerZ(), fellAt.z + 1.0f);
+}
+
+} // namespace
+} // namespace screens_test

@@ -60,8 +60,11 @@ void BuildPlatform(engine::GameObject& root) {
 }
 
 void BuildRunway(engine::World& world, engine::Transform& layout, game::BonusScript& bonus) {
-    Box(world, "RunwayFloor", &layout, {0.0f, -0.1f, 0.5f}, {RUNWAY_WIDTH, 0.1f, 1.0f},
-        RUNWAY_COLOR);
+    // The floor is stretched along z from the finish line, so its slab hangs off a pivot there.
+    engine::GameObject* const floor = Group(world, "RunwayFloor", &layout);
+    engine::GameObject* const slab = Box(world, "Slab", &floor->transform(), {0.0f, -0.1f, 0.5f},
+                                         {RUNWAY_WIDTH, 0.2f, 1.0f}, RUNWAY_COLOR);
+    slab->AddComponent<engine::BoxCollider>();
     engine::GameObject* const platforms = Group(world, "Platforms", &layout);
     engine::Instantiate(PLATFORM_TEMPLATE, layout.position(), glm::quat(1, 0, 0, 0),
                         &platforms->transform());
@@ -78,8 +81,9 @@ void BuildRunway(engine::World& world, engine::Transform& layout, game::BonusScr
     Group(world, "Glow", &effects->transform());
     Box(world, "Sparkle", &effects->transform(), {0.0f, 1.2f, 0.0f}, {0.4f, 0.4f, 0.4f}, GOLD_COLOR)
         ->SetActive(false);
-    Box(world, "EndWall", &end->transform(), {0.0f, 1.5f, 1.0f}, {RUNWAY_WIDTH, 3.0f, 0.2f},
-        RUNWAY_COLOR);
+    // Placed where the platforms begin: a gold line the victim is kicked over.
+    Box(world, "StartLine", &end->transform(), {0.0f, 0.0f, 0.0f}, {RUNWAY_WIDTH, 0.06f, 0.3f},
+        GOLD_COLOR);
     bonus.chest = &chest->transform();
 }
 

@@ -7,6 +7,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/street/PedestrianScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screens_test {
@@ -48,6 +49,7 @@ protected:
 // Over the line: the approach, the kick, the flight down the runway, a landing that rescales
 // the earnings by its platform, and the complete screen that banks them; then the next level.
 TEST_F(RunEndings, CrossingTheLineEndsOnAPlatformThatRescalesAndBanksTheEarnings) {
+    RecordAdverts();
     StartUntouchedRun(0);
     game::GCM::Instance->earned = EARNED_BEFORE_THE_LINE;
     const int balanceBefore = game::GCM::Instance->coinBalance();
@@ -72,6 +74,7 @@ TEST_F(RunEndings, CrossingTheLineEndsOnAPlatformThatRescalesAndBanksTheEarnings
     EXPECT_EQ(earned, game::BonusRunway::LandingEarnings(EARNED_BEFORE_THE_LINE, landedOn));
     EXPECT_EQ(game::GCM::Instance->coinBalance(), balanceBefore + earned);
     EXPECT_EQ(game::GCM::cl(), 1);
+    EXPECT_TRUE(placements.empty()) << "no advert before the first level's win screen";
 
     game::CanvasScript::Instance->OnCompleteScreenDone(false);
     world.StepFixed(3);
@@ -79,6 +82,14 @@ TEST_F(RunEndings, CrossingTheLineEndsOnAPlatformThatRescalesAndBanksTheEarnings
     EXPECT_TRUE(game::GamePhase::Menu());
     EXPECT_EQ(game::GCM::Instance->earned, 0);
     EXPECT_EQ(game::GCM::Instance->coinBalance(), balanceBefore + earned);
+}
+
+// From the second level on the win screen waits behind the "AfterEnding" interstitial.
+TEST_F(RunEndings, TheWinScreenComesBehindAnInterstitialFromTheSecondLevel) {
+    RecordAdverts();
+    StartUntouchedRun(1);
+    ASSERT_TRUE(StepUntil([] { return game::GamePhase::Complete(); }, 150.0f));
+    EXPECT_NE(std::find(placements.begin(), placements.end(), "AfterEnding"), placements.end());
 }
 
 // A watched revive rebuilds only the player, where it fell, and the same street goes on.

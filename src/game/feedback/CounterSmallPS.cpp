@@ -22,6 +22,7 @@ void CounterSmallPS::Play(glm::vec3 pos) {
     }
     effect->transform().SetPosition(pos);
     effect->SetActive(true);
+    lastPlayed_ = effect;
 }
 
 } // namespace game

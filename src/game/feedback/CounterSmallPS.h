@@ -18,6 +18,11 @@ struct CounterSmallPS {
     int counter = 0;
 
     void Play(glm::vec3 pos);
+    // The effect the last Play showed, or null.
+    engine::GameObject* LastPlayed() const { return lastPlayed_.Get(); }
+
+private:
+    engine::Ref<engine::GameObject> lastPlayed_;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/level/LevelScript.h"
 #include "game/player/CamScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/street/PedestrianScript.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <spdlog/spdlog.h>
@@ -55,6 +56,28 @@ float VictimsLine() {
         return PlayerScript::endHooks.ragdollsFinishLine();
     }
     return LevelScript::Instance != nullptr ? LevelScript::Instance->finishZ : 0.0f;
+}
+
+// The body slam lands on the victim's hips and travels with it; a boss also flashes.
+void PlaySlamEffects(engine::Transform& victim) {
+    if (FX::Instance == nullptr) {
+        return;
+    }
+    const PedestrianScript* const ped = victim.gameObject().GetComponent<PedestrianScript>();
+    engine::Transform* const hips = ped != nullptr && ped->hips ? ped->hips.Get() : nullptr;
+    engine::Transform* const slamAt =
+        hips != nullptr && hips->childCount() > 0 ? hips->GetChild(0) : &victim;
+    FX::Instance->bodySlam.Play(slamAt->position());
+    if (engine::GameObject* const slam = FX::Instance->bodySlam.LastPlayed()) {
+        slam->transform().SetParent(victim.childCount() > 2 ? victim.GetChild(2) : &victim, true);
+    }
+    const bool boss = GCM::Instance != nullptr && GCM::Instance->bossMode;
+    engine::GameObject* const flash = FX::Instance->cfxrHitB.Get();
+    if (boss && flash != nullptr && hips != nullptr) {
+        flash->transform().SetPosition(hips->position() - glm::vec3(0.0f, 0.0f, 1.0f) * 0.5f);
+        flash->transform().SetParent(hips, true);
+        flash->SetActive(true);
+    }
 }
 
 } // namespace
@@ -184,9 +207,7 @@ engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transfor
         transform().SetPosition(glm::mix(start, target->position(), progress / kKickTime));
         if (!slammed && progress > kSlamTime) {
             slammed = true;
-            if (FX::Instance != nullptr) {
-                FX::Instance->bodySlam.Play(target->position());
-            }
+            PlaySlamEffects(*target);
         }
         co_await engine::NextFrame();
     }

@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 #include "game/economy/ReviveScript.h"
+#include "game/feedback/FX.h"
 #include "game/finish/BonusRunway.h"
 #include "game/finish/BonusScript.h"
 #include "game/level/LevelScript.h"
@@ -82,6 +83,25 @@ TEST_F(RunEndings, CrossingTheLineEndsOnAPlatformThatRescalesAndBanksTheEarnings
     EXPECT_TRUE(game::GamePhase::Menu());
     EXPECT_EQ(game::GCM::Instance->earned, 0);
     EXPECT_EQ(game::GCM::Instance->coinBalance(), balanceBefore + earned);
+}
+
+// The kick's body slam rides on the victim; a boss's kick also flashes on its hips.
+TEST_F(RunEndings, ABossKickFlashesOnTheVictimsHips) {
+    StartUntouchedRun(0);
+    game::GCM::Instance->bossMode = true;
+    game::BonusScript* const bonus = game::BonusScript::Instance;
+    ASSERT_TRUE(bonus != nullptr && bonus->finalRagdoll);
+    game::PedestrianScript& victim = *bonus->finalRagdoll;
+    ASSERT_TRUE(StepUntil([&] { return victim.dead; }, 90.0f));
+
+    ASSERT_NE(game::FX::Instance, nullptr);
+    engine::GameObject* const flash = game::FX::Instance->cfxrHitB.Get();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->activeSelf());
+    EXPECT_EQ(flash->transform().parent(), victim.hips.Get());
+    engine::GameObject* const slam = game::FX::Instance->bodySlam.LastPlayed();
+    ASSERT_NE(slam, nullptr);
+    EXPECT_TRUE(slam->transform().IsChildOf(victim.transform()));
 }
 
 // From the second level on the win screen waits behind the "AfterEnding" interstitial.

@@ -220,6 +220,10 @@ public:
     void SwitchFeverFX(bool on);
     void PlaySprintPS(bool on, bool withFever);
     engine::Routine Sprint(float elapsedReset);
+    // Starts the sprint, or resets the running one's timer.
+    void StartSprint(float elapsedReset);
+    // Ends the running sprint at once, with its effects.
+    void StopSprint();
     engine::Routine Accelerate();
     engine::Routine DoSlow(float duration);
     engine::Routine Jump();
@@ -284,6 +288,7 @@ private:
 
     float extraSpeedNormalized_ = 0.0f;
     float fire_ = 0.0f;
+    engine::RoutineHandle sprintRoutine_;
 };
 
 } // namespace game

@@ -188,7 +188,7 @@ engine::Routine PlayerScript::StartFever() {
         StartRoutine(RelaxArms());
     }
     if (GCM::Instance != nullptr && GCM::Instance->bonusMode) {
-        StartRoutine(Sprint(0.0f));
+        StartSprint(0.0f);
     }
 }
 
@@ -249,6 +249,22 @@ void PlayerScript::PlaySprintPS(const bool on, const bool withFever) {
             system->Stop();
         }
     }
+}
+
+void PlayerScript::StartSprint(const float elapsedReset) {
+    // Only a call that starts the loop owns it; the others just reset its timer.
+    const bool startsTheLoop = !sprinting && !onFever;
+    const engine::RoutineHandle handle = StartRoutine(Sprint(elapsedReset));
+    if (startsTheLoop) {
+        sprintRoutine_ = handle;
+    }
+}
+
+void PlayerScript::StopSprint() {
+    StopRoutine(sprintRoutine_);
+    sprintRoutine_ = {};
+    PlaySprintPS(false, false);
+    sprinting = false;
 }
 
 engine::Routine PlayerScript::Sprint(const float elapsedReset) {

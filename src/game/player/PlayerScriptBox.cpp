@@ -46,8 +46,7 @@ void PlayerScript::EnterInTheBox(HideBox& box) {
         FX::Instance->PlayRun(0);
     }
     if (sprinting) {
-        PlaySprintPS(false, false);
-        sprinting = false;
+        StopSprint();
     }
     Handler().SetEnabled(false);
     Handler().SetVelocity(glm::vec3(0.0f));
@@ -68,7 +67,9 @@ void PlayerScript::EnterInTheBox(HideBox& box) {
         engine::Tween::DelayedCall(
             *this, startsAt,
             [this, to, ease, duration] {
-                engine::Tween::Move(transform(), to, duration)->SetEase(ease)->SetIgnoreTimeScale(true);
+                engine::Tween::Move(transform(), to, duration)
+                    ->SetEase(ease)
+                    ->SetIgnoreTimeScale(true);
             },
             true);
         startsAt += duration;

@@ -137,7 +137,7 @@ void PlayerScript::HitByGlove(engine::Collider& glove) {
 void PlayerScript::TakeBooster(engine::Collider& booster) {
     booster.SetEnabled(false);
     if (!onFever) {
-        StartRoutine(Sprint(kBoosterHeadStart));
+        StartSprint(kBoosterHeadStart);
     }
     if (Haptics::Instance != nullptr) {
         Haptics::Instance->AccelerateHaptic();

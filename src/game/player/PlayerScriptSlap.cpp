@@ -216,7 +216,7 @@ void PlayerScript::PedFall(PedestrianScript& ped, const bool uppercut, const int
     // A pedestrian already down is worth nothing more, however often it is reached.
     const bool alreadyDown = ped.once || ped.dead;
     if (!alreadyDown) {
-        StartRoutine(Sprint(0.0f));
+        StartSprint(0.0f);
         if (!onFever && !onBonus) {
             GainFire(ped);
         }

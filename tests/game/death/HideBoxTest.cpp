@@ -111,5 +111,20 @@ TEST_F(Hiding, TimerLetsOutWhenNobodySearchesBehind) {
     EXPECT_FALSE(player->IsHidden());
 }
 
+// The box ends the sprint outright: a sprint started after it runs its full length.
+TEST_F(Hiding, TheBoxEndsTheRunningSprint) {
+    constexpr int kSprintFrames = 90;
+    player->StartSprint(0.0f);
+    ASSERT_TRUE(player->sprinting);
+    Frames(10);
+    player->EnterInTheBox(*box);
+    EXPECT_FALSE(player->sprinting);
+    Frames(20);
+    player->ExitBox();
+    player->StartSprint(0.0f);
+    Frames(kSprintFrames - 20);
+    EXPECT_TRUE(player->sprinting) << "the sprint from before the box cut the new one short";
+}
+
 } // namespace
 } // namespace death_test

@@ -185,6 +185,36 @@ TEST_F(Agent, FacesWhereItWalks) {
     EXPECT_GT(walker->transform().forward().x, 0.95f);
 }
 
+TEST(AgentChasingATarget, FollowsSmallMovesToTheirEndAndReplansForAJump) {
+    // A wall across the floor with a gap on the right, x from 6 to 10.
+    NavTestWorld scene;
+    scene.Floor(-10, 10, 0, 40);
+    scene.Block("wall", {-10, 0, 19.5f}, {6, 2, 20.5f});
+    ASSERT_TRUE(scene.Build());
+    engine::NavMeshAgent* chaser = scene.Walker({0, 0, 4}, 4.0f);
+    const auto chase = [&](glm::vec3 target, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ASSERT_TRUE(chaser->SetDestination(target));
+            scene.Frames(1);
+            const glm::vec3 at = chaser->transform().position();
+            if (std::abs(at.z - 20.0f) < 1.0f) {
+                EXPECT_GT(at.x, 6.0f) << "walked through the wall";
+            }
+        }
+    };
+    // Creeps 12 across by 0.02 a frame, far less than any move that replans: every step must
+    // still reach the path's end, so the agent ends where the target stopped.
+    for (int frame = 0; frame <= 600; ++frame) {
+        chase({6.0f - 0.02f * static_cast<float>(frame), 0, 12}, 1);
+    }
+    chase({-6, 0, 12}, 60 * 2);
+    EXPECT_LT(Flat(chaser->transform().position() - glm::vec3(-6, 0, 12)), 0.2f);
+    // A jump behind the wall needs a new path, through the gap.
+    chase({-6, 0, 32}, 60 * 12);
+    EXPECT_EQ(chaser->destination(), glm::vec3(-6, 0, 32));
+    EXPECT_LT(Flat(chaser->transform().position() - glm::vec3(-6, 0, 32)), 0.2f);
+}
+
 TEST(AgentCrowd, ARunRepeatsExactly) {
     const auto run = [] {
         NavTestWorld scene;
@@ -213,6 +243,44 @@ TEST(AgentCrowd, ARunRepeatsExactly) {
     // They did chase the target, 46 up the floor by now.
     for (const glm::vec3& at : first) {
         EXPECT_GT(at.z, 25.0f);
+    }
+}
+
+TEST(NavMeshCrowd, AFastPackChasingDownAStreetKeepsApart) {
+    // Chasers at the phone avoidance quality packed into a street nine wide, running after a
+    // target that comes towards them and then away: they bunch up behind it without overlapping.
+    NavTestWorld scene;
+    scene.Floor(-4.5f, 4.5f, 0, 60);
+    ASSERT_TRUE(scene.Build());
+    std::vector<engine::NavMeshAgent*> chasers;
+    for (int i = 0; i < 40; ++i) {
+        const glm::vec3 at(-3.0f + static_cast<float>(i % 6), 0,
+                           4.0f + 1.5f * static_cast<float>(i / 6));
+        engine::NavMeshAgent* chaser = scene.Walker(at, 10.0f);
+        chaser->SetAcceleration(20.0f);
+        chaser->SetObstacleAvoidanceType(engine::ObstacleAvoidanceType::Medium);
+        chasers.push_back(chaser);
+    }
+    float closest = 1e9f;
+    for (int frame = 0; frame < 360; ++frame) {
+        const float z = frame < 120 ? 30.0f - 0.15f * static_cast<float>(frame)
+                                    : 12.0f + 0.15f * static_cast<float>(frame - 120);
+        for (engine::NavMeshAgent* chaser : chasers) {
+            ASSERT_TRUE(chaser->SetDestination({0, 0, z}));
+        }
+        scene.Frames(1);
+        for (size_t a = 0; a < chasers.size(); ++a) {
+            for (size_t b = a + 1; b < chasers.size(); ++b) {
+                closest = std::min(closest, Flat(chasers[a]->transform().position() -
+                                                 chasers[b]->transform().position()));
+            }
+        }
+    }
+    // Radii sum to 1: a brush is fine, running through one another is not.
+    EXPECT_GT(closest, 0.6f);
+    // And they did follow it, at 48 by now: every chaser is past where the pack started.
+    for (const engine::NavMeshAgent* chaser : chasers) {
+        EXPECT_GT(chaser->transform().position().z, 16.0f);
     }
 }
 

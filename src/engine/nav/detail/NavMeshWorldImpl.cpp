@@ -124,7 +124,9 @@ dtCrowdAgentParams NavMeshWorld::Impl::ParametersOf(const NavMeshAgent& agent) c
     params.height = std::max(agent.height(), 0.01f);
     params.maxAcceleration = std::max(agent.acceleration(), 0.0f);
     params.maxSpeed = std::max(agent.speed(), 0.0f);
-    params.collisionQueryRange = params.radius * 8.0f;
+    // Neighbours and walls within five radii: enough to see the next agent over in a packed
+    // street, while a wider ring only adds agents the avoidance never reaches in time.
+    params.collisionQueryRange = params.radius * 5.0f;
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 0.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;

@@ -56,7 +56,14 @@ void BuildPlatform(engine::GameObject& root) {
     engine::GameObject* const label = Group(world, "Label", &root.transform());
     label->transform().SetLocalPosition({0.0f, 0.05f, 0.5f});
     label->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    label->AddComponent<engine::Text>();
+    // World text: 250 size units is a 2.5 m em, readable on the 16 m wide platform from the chase
+    // camera; white with a dark outline stands out on every hue the runway takes.
+    engine::Text* const text = label->AddComponent<engine::Text>();
+    text->fontSize = 250.0f;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    text->outlineWidth = 24.0f;
+    text->outlineColor = {0.16f, 0.09f, 0.04f, 1.0f};
 }
 
 void BuildRunway(engine::World& world, engine::Transform& layout, game::BonusScript& bonus) {

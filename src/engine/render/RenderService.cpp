@@ -8,6 +8,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/ScenePass.h"
 #include "engine/render/Window.h"
 
 #include <algorithm>
@@ -66,6 +67,33 @@ void RenderService::AddOverlay(OverlayPass* pass) {
 
 void RenderService::RemoveOverlay(OverlayPass* pass) {
     std::erase(overlays_, pass);
+}
+
+void RenderService::AddScenePass(ScenePass* pass) {
+    if (pass != nullptr &&
+        std::find(scenePasses_.begin(), scenePasses_.end(), pass) == scenePasses_.end()) {
+        scenePasses_.push_back(pass);
+    }
+}
+
+void RenderService::RemoveScenePass(ScenePass* pass) {
+    std::erase(scenePasses_, pass);
+}
+
+void RenderService::DrawScenePasses(const Camera& camera, unsigned framebuffer, int width,
+                                    int height) {
+    if (scenePasses_.empty()) {
+        return;
+    }
+    const glm::mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    for (ScenePass* pass : scenePasses_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, width, height);
+        pass->DrawInScene(camera, viewProjection, width, height, stats_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void RenderService::OnFrame(FramePhase phase) {
@@ -133,6 +161,7 @@ void RenderService::DrawScreenCameras(int width, int height) {
             pipeline_->ClearTarget(target.drawFramebuffer(), width, height);
         }
         pipeline_->DrawCamera(*camera, registry, target.drawFramebuffer(), width, height, stats_);
+        DrawScenePasses(*camera, target.drawFramebuffer(), width, height);
         screenDrawn = true;
     }
     if (!screenDrawn) {

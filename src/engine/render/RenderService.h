@@ -10,9 +10,11 @@
 
 namespace engine {
 
+class Camera;
 class FrameTarget;
 class OverlayPass;
 class RenderPipeline;
+class ScenePass;
 class Window;
 
 // Draws every camera, then every overlay pass, in the Render phase of the frame, and shows the
@@ -28,6 +30,9 @@ public:
 
     void AddOverlay(OverlayPass* pass);
     void RemoveOverlay(OverlayPass* pass);
+    // Passes drawn into every screen camera's scene, in the order they were added.
+    void AddScenePass(ScenePass* pass);
+    void RemoveScenePass(ScenePass* pass);
 
     // Draws the frame without showing it; the Render phase draws and shows.
     void DrawFrame();
@@ -48,6 +53,7 @@ public:
 
 private:
     void DrawScreenCameras(int width, int height);
+    void DrawScenePasses(const Camera& camera, unsigned framebuffer, int width, int height);
     // Stretches a scaled-down scene to the window's size; returns what overlays draw over.
     FrameTarget& Upscale(int windowWidth, int windowHeight);
     const FrameTarget& output() const;
@@ -58,6 +64,7 @@ private:
     // Window-sized frame the scaled scene is stretched into; none at a render scale of 1.
     std::unique_ptr<FrameTarget> upscaled_;
     std::vector<OverlayPass*> overlays_;
+    std::vector<ScenePass*> scenePasses_;
     RenderStats stats_;
     int framesDrawn_ = 0;
 };

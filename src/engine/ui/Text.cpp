@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiService.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Utf8.h"
 
@@ -122,9 +124,17 @@ glm::vec2 Text::preferredSize() {
     return preferred_;
 }
 
+void Text::OnEnable() {
+    world().GetService<UiService>().Register(*this);
+}
+
+void Text::OnDisable() {
+    world().GetService<UiService>().Unregister(*this);
+}
+
 void Text::Populate(const UiDrawContext& context) {
     const RectTransform* rectTransform = this->rectTransform();
-    if (!font || rectTransform == nullptr || layout().glyphs.empty()) {
+    if (!font || layout().glyphs.empty()) {
         return;
     }
     glm::vec4 color = drawColor();
@@ -132,7 +142,8 @@ void Text::Populate(const UiDrawContext& context) {
     if (color.w <= 0.0f) {
         return;
     }
-    const Rect rect = rectTransform->rect();
+    // Without a rectangle the block is aligned on the origin (see layout()).
+    const Rect rect = rectTransform != nullptr ? rectTransform->rect() : Rect{};
     const glm::vec2 origin(rect.x, rect.y + rect.height);
     const float shift =
         std::min(MAX_FIELD_SHIFT, std::max(0.0f, outlineWidth) / std::max(drawnSize_, 1e-3f) *

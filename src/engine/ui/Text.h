@@ -16,8 +16,17 @@ class Font;
 // A label: UTF-8 text in a font's fallback chain (any script the installed fonts cover, colour
 // emoji included), wrapped to its rectangle and aligned in it, with an optional outline and
 // drop shadow. Sizes are canvas units.
+//
+// On an object with no canvas above it the text is drawn in the 3D scene instead, depth-tested
+// and blended: it lies in the object's local x-y plane (x right, y up, read from the −z side),
+// follows the object's whole world matrix, and each size unit (fontSize, outlineWidth,
+// shadowOffset) is WORLD_UNITS_PER_SIZE_UNIT local units, so fontSize 100 is one unit per em.
+// It is not wrapped; `alignment` places the block on the object's origin (MiddleCenter
+// centres it there, UpperLeft hangs it below and to the right).
 class Text : public Graphic {
 public:
+    static constexpr float WORLD_UNITS_PER_SIZE_UNIT = 0.01f;
+
     Text();
 
     const std::string& text() const { return text_; }
@@ -49,6 +58,8 @@ public:
     glm::vec2 preferredSize() override;
 
     void Populate(const UiDrawContext& context) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct LayoutKey {

@@ -7,8 +7,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/WorldTextRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,15 @@ bool IsRootCanvas(const Canvas& canvas) {
     return true;
 }
 
+bool UnderCanvas(const Transform& transform) {
+    for (const Transform* at = &transform; at != nullptr; at = at->parent()) {
+        if (at->gameObject().GetComponent<Canvas>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 float PixelsPerUnit(const glm::mat4& toScreen) {
     const float x = glm::length(glm::vec2(toScreen[0]));
     const float y = glm::length(glm::vec2(toScreen[1]));
@@ -37,6 +48,7 @@ float PixelsPerUnit(const glm::mat4& toScreen) {
 
 UiService::UiService() : world_(World::HasCurrent() ? &World::Current() : nullptr) {
     renderer_ = std::make_unique<UiRenderer>(*this);
+    worldTextRenderer_ = std::make_unique<WorldTextRenderer>(*this);
 }
 
 // The renderer and this service die with their world, together, so the overlay is not
@@ -64,6 +76,28 @@ void UiService::Register(EventSystem& eventSystem) {
 void UiService::Unregister(EventSystem& eventSystem) {
     std::erase_if(eventSystems_,
                   [&](const Ref<EventSystem>& ref) { return !ref || ref == &eventSystem; });
+}
+
+void UiService::Register(Text& text) {
+    if (std::find(texts_.begin(), texts_.end(), &text) == texts_.end()) {
+        texts_.emplace_back(&text);
+    }
+    AttachToRenderer();
+}
+
+void UiService::Unregister(Text& text) {
+    std::erase_if(texts_, [&](const Ref<Text>& ref) { return !ref || ref == &text; });
+}
+
+std::vector<Text*> UiService::worldTexts() const {
+    std::vector<Text*> found;
+    for (const Ref<Text>& ref : texts_) {
+        Text* text = ref.Get();
+        if (text != nullptr && text->isActiveAndEnabled() && !UnderCanvas(text->transform())) {
+            found.push_back(text);
+        }
+    }
+    return found;
 }
 
 EventSystem* UiService::eventSystem() const {
@@ -141,12 +175,17 @@ int UiService::drawCalls() const {
     return renderer_->drawCalls();
 }
 
+int UiService::worldTextDrawCalls() const {
+    return worldTextRenderer_->drawCalls();
+}
+
 void UiService::AttachToRenderer() {
     if (attached_ || world_ == nullptr) {
         return;
     }
     if (auto* renderer = world_->FindService<RenderService>()) {
         renderer->AddOverlay(renderer_.get());
+        renderer->AddScenePass(worldTextRenderer_.get());
         attached_ = true;
     }
 }

@@ -1,3 +1,4 @@
+#include "content/screens/MultiplierBar.h"
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
@@ -59,13 +60,9 @@ void AddMultiplierEnding(const ScreenBuild& build, engine::Transform& panel) {
     game::CanvasScript& flow = build.canvas;
     engine::RectTransform& ending = AddFullPanel(panel, "MultiplierEnding");
     flow.multiplierEnding = &ending.gameObject();
-    engine::Text* amount = nullptr;
-    AddCoinLine(ending.transform(), amount, -1260.0f);
-    flow.earned = amount;
-    engine::Button& claim = AddButton(ending.transform(), "Claim", "CLAIM",
-                                      {BOTTOM, {0.0f, 380.0f}, {620.0f, 190.0f}}, GREEN, GREEN_LIP);
-    claim.onClick.Subscribe([&flow] { flow.OnCompleteScreenDone(false); });
-    build.Translate("completeScreen", ButtonLabel(claim));
+    engine::Text* reward = nullptr;
+    AddCoinLine(ending.transform(), reward, -1260.0f);
+    BuildMultiplierBar(build, ending.transform(), *reward);
 }
 
 void AddRegularEnding(const ScreenBuild& build, engine::Transform& panel) {

@@ -1,5 +1,7 @@
 #include "content/screens/MainCanvas.h"
 
+#include "content/screens/FreezeOffer.h"
+#include "content/screens/MenuOverlay.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
@@ -29,6 +31,8 @@ game::CanvasScript& BuildMainCanvas(engine::World& world, game::LocalizationScri
     // Drawn in this order: the screens, the coin bar over them, then the panels that cover all.
     BuildMenuScreen(build);
     BuildInGameScreen(build);
+    BuildFreezeOffer(build);
+    BuildMenuOverlay(build);
     BuildCompleteScreen(build);
     BuildFailScreen(build);
     BuildReviveOverlay(build);

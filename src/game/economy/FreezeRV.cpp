@@ -54,11 +54,19 @@ FreezeRV* FreezeRV::Instance() {
 
 void FreezeRV::Awake() {
     registered_ = this;
+    PlayerScript::hooks.toggleFreezeButton = [](const bool show) {
+        if (FreezeRV* const freeze = Instance()) {
+            freeze->ToggleFreezeButton(show);
+        }
+    };
+    deathSubscription_ = PlayerScript::OnPlayerDeath.Subscribe([this] { OnPlayerDeath(); });
 }
 
 void FreezeRV::OnDestroy() {
+    PlayerScript::OnPlayerDeath.Unsubscribe(deathSubscription_);
     if (registered_ == this) {
         registered_ = nullptr;
+        PlayerScript::hooks.toggleFreezeButton = nullptr;
     }
 }
 

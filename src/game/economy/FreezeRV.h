@@ -41,6 +41,7 @@ public:
     bool CanRestart = false;
 
     // Called every frame of a run while the freeze may help; enable when the crowd is close.
+    // The registered instance answers the player's freeze-button hook.
     void ToggleFreezeButton(bool enable);
     void OnButtonClicked();
     void OnPlayerDeath();
@@ -56,6 +57,7 @@ private:
     engine::Routine ResumeOnPress();
     engine::Routine ThawAfterDelay();
 
+    engine::Event<>::Subscription deathSubscription_;
     inline static FreezeRV* registered_ = nullptr;
 };
 

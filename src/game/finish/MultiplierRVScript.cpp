@@ -155,10 +155,17 @@ void MultiplierRVScript::ShowZone(const MultiplierZone& zone) {
 }
 
 void MultiplierRVScript::Stop() {
+    if (declined_) {
+        return;
+    }
     clickedClaim = true;
 }
 
 void MultiplierRVScript::OnDeclineClicked() {
+    if (clickedClaim || declined_) {
+        return;
+    }
+    declined_ = true;
     FinishScreen(true);
 }
 

@@ -56,7 +56,8 @@ public:
 
     // Swings the arrow until a claim, a decline or a skip.
     engine::Routine Play();
-    // The claim button: locks the multiplier under the arrow.
+    // The claim button: locks the multiplier under the arrow. Claim and decline each end the
+    // screen; whichever is pressed first wins and the other is ignored.
     void Stop();
     void OnDeclineClicked();
     void RequestRV();
@@ -78,6 +79,7 @@ private:
     MultiplierZone zone_;
     bool zoneSeen_ = false;
     bool tickArmed_ = false;
+    bool declined_ = false;
     engine::Text* labelInPlay_ = nullptr;
 };
 

@@ -44,6 +44,8 @@ class SlapRate : public ScreensTest, public ::testing::WithParamInterface<SlapRa
 
 TEST_P(SlapRate, StarsPopAsTheBarCrossesTheirMarks) {
     const SlapRateCase& row = GetParam();
+    // Without a video the plain ending shows: no multiplier arrow adds its own pulses.
+    adsMode = game::AdsMode::None;
     game::CanvasScript& flow = LoadMainScene(3);
     ASSERT_NE(game::LevelScript::Instance, nullptr);
     game::LevelScript::Instance->totalPedCount = row.pedestrians;

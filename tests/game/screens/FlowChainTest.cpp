@@ -42,11 +42,13 @@ TEST_F(ScreensTest, AfterTheCompleteScreenTheMetaScreensFollowInOrderThenTheLeve
     EXPECT_EQ(game::GCM::cl(), 3);
 }
 
-TEST_F(ScreensTest, WithoutTheMetaScreensTheClaimReloadsAtOnce) {
+TEST_F(ScreensTest, WithoutTheMetaScreensLeavingTheCompleteScreenReloads) {
     game::CanvasScript& flow = LoadMainScene(2);
     flow.CompleteGame();
-    Tap(CentreOf(Find("Complete/MultiplierEnding/Claim")));
-    world.StepFixed(2);
+    // The take-the-earnings button grows in after the multiplier's.
+    world.StepFixed(130);
+    Tap(CentreOf(Find("Complete/MultiplierEnding/Skip")));
+    world.StepFixed(60);
     EXPECT_TRUE(GamePhase::Menu());
     EXPECT_EQ(game::GCM::cl(), 3);
 }

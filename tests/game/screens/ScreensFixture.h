@@ -74,6 +74,7 @@ protected:
         game::KelvariSettings settings;
         settings.dataDirectory = folder.path();
         settings.initDelay = initDelay;
+        settings.adsMode = adsMode;
         game::Kelvari::Initialize(settings);
     }
 
@@ -117,6 +118,8 @@ protected:
         world.StepFixed();
     }
 
+    // What the local SDK answers for adverts; set before loading a scene.
+    game::AdsMode adsMode = game::AdsMode::Available;
     testing_support::TempFolder folder;
     engine::World world;
     std::shared_ptr<engine::ScriptedInput> finger;

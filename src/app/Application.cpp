@@ -2,6 +2,8 @@
 
 #include "app/FrameLoop.h"
 #include "app/WindowOpener.h"
+#include "app/bot/AutoplayBot.h"
+#include "app/bot/ScratchFolder.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <spdlog/spdlog.h>
 
 namespace app {
@@ -56,15 +59,48 @@ void InitializePublisherSdk(const Options& options, const std::filesystem::path&
     game::Kelvari::Initialize(std::move(sdk));
 }
 
+// The report's file when asked for one; false after telling the user why it cannot be written.
+bool OpenReport(const Options& options, std::unique_ptr<bot::LevelReport>& report) {
+    if (options.report.empty()) {
+        return true;
+    }
+    if (!options.autoplay) {
+        spdlog::warn("--report is written only with --autoplay");
+        return true;
+    }
+    std::string error;
+    report = bot::LevelReport::Open(options.report, error);
+    if (!report) {
+        std::fprintf(stderr, "--report: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int RunApplication(const Options& options) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
+    std::unique_ptr<bot::LevelReport> report;
+    if (!OpenReport(options, report)) {
+        return 1;
+    }
+    // Without a data folder of its own, autoplay plays on a fresh one: the same seed then gives
+    // the same report, and the player's stored progress is left alone.
+    std::unique_ptr<bot::ScratchFolder> scratch;
+    if (options.autoplay && options.dataDir.empty()) {
+        std::string error;
+        scratch = bot::ScratchFolder::Create(error);
+        if (!scratch) {
+            std::fprintf(stderr, "autoplay: %s\n", error.c_str());
+            return 1;
+        }
+    }
     const unsigned seed = ChooseSeed(options);
     engine::Random::InitState(seed);
-    const auto dataDirectory = engine::DataDirectory(options.dataDir);
+    const auto dataDirectory = scratch ? scratch->path() : engine::DataDirectory(options.dataDir);
     engine::PlayerPrefs::Open(dataDirectory / "prefs.db");
     spdlog::info("seed {}, data folder '{}'", seed, dataDirectory.string());
 
@@ -88,6 +124,16 @@ int RunApplication(const Options& options) {
     engine::SceneManager::LoadScene(scene);
 
     FrameLoop loop(options, world, interrupted);
+    std::unique_ptr<bot::AutoplayBot> autoplay;
+    if (options.autoplay) {
+        autoplay = std::make_unique<bot::AutoplayBot>(
+            world,
+            bot::BotSettings{.seed = seed,
+                             .policy = bot::ParseOfferPolicy(options.botPolicy),
+                             .levels = options.levels},
+            std::move(report));
+        loop.SetBot(autoplay.get());
+    }
     const int exitCode = window ? loop.RunWindowed(*window) : loop.RunHeadless();
     world.SendApplicationQuit();
     engine::PlayerPrefs::Close();

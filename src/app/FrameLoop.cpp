@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "app/bot/AutoplayBot.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderService.h"
@@ -32,14 +33,26 @@ void TellInputTheSurface(engine::World& world, const engine::Window& window) {
 } // namespace
 
 bool FrameLoop::FramesLeft() const {
-    return stop_ == 0 && (!options_.frames || engine::Time::frameCount() < *options_.frames);
+    return stop_ == 0 && (!options_.frames || engine::Time::frameCount() < *options_.frames) &&
+           (bot_ == nullptr || !bot_->finished());
+}
+
+void FrameLoop::BeforeFrame() {
+    if (bot_ != nullptr) {
+        bot_->BeforeFrame();
+    }
+}
+
+int FrameLoop::ExitCode() const {
+    return bot_ != nullptr ? bot_->exitCode() : 0;
 }
 
 int FrameLoop::RunHeadless() {
     while (FramesLeft()) {
+        BeforeFrame();
         world_.StepFixed();
     }
-    return 0;
+    return ExitCode();
 }
 
 int FrameLoop::RunWindowed(engine::Window& window) {
@@ -55,13 +68,14 @@ int FrameLoop::RunWindowed(engine::Window& window) {
             break;
         }
         window.SetVSync(engine::Time::vSyncCount());
+        BeforeFrame();
         world_.Step(NextFrameTime());
         if (ScreenshotDue()) {
             return TakeScreenshot();
         }
         WaitForTargetFrameRate();
     }
-    return 0;
+    return ExitCode();
 }
 
 bool FrameLoop::PumpEvents(engine::Window& window) {

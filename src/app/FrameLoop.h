@@ -11,11 +11,18 @@ class World;
 
 namespace app {
 
+namespace bot {
+class AutoplayBot;
+}
+
 // Runs frames until the run is over and returns the program's exit code.
 class FrameLoop {
 public:
     FrameLoop(const Options& options, engine::World& world, const volatile std::sig_atomic_t& stop)
         : options_(options), world_(world), stop_(stop) {}
+
+    // The bot acts before every frame; the loop ends when it is done and returns its code.
+    void SetBot(bot::AutoplayBot* bot) { bot_ = bot; }
 
     // Fixed frame time, no window, no GL.
     int RunHeadless();
@@ -25,6 +32,8 @@ public:
 
 private:
     bool FramesLeft() const;
+    void BeforeFrame();
+    int ExitCode() const;
     // False when the window was closed.
     bool PumpEvents(engine::Window& window);
     float NextFrameTime();
@@ -36,6 +45,7 @@ private:
     engine::World& world_;
     const volatile std::sig_atomic_t& stop_;
     double lastFrameStart_ = 0.0;
+    bot::AutoplayBot* bot_ = nullptr;
 };
 
 } // namespace app

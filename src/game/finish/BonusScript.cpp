@@ -491,10 +491,12 @@ int BonusScript::PlatformIndexOf(const engine::Transform* const platform) const 
 int BonusScript::Land(const glm::vec3 hips) {
     const std::uint32_t mask = GCM::Instance != nullptr ? GCM::Instance->defaultLayer
                                                         : engine::LayerMask::DefaultRaycastLayers;
+    const int earnedBefore = GCM::Instance != nullptr ? GCM::Instance->earned : 0;
     engine::RaycastHit hit;
     const bool below = engine::Physics::Raycast(hips + glm::vec3(0.0f, tuning::kRayHeight, 0.0f),
                                                 {0.0f, -1.0f, 0.0f}, tuning::kRayLength, mask, hit);
     if (!below || hit.collider == nullptr || hit.collider->gameObject().tag != kRunwayTag) {
+        OnLanded.Invoke(-1, earnedBefore, earnedBefore);
         CallForWinScreen();
         return -1;
     }
@@ -502,6 +504,7 @@ int BonusScript::Land(const glm::vec3 hips) {
     const int index = PlatformIndexOf(piece.parent());
     if (index < 0) {
         spdlog::warn("landed on '{}', which is no runway platform", piece.gameObject().name);
+        OnLanded.Invoke(-1, earnedBefore, earnedBefore);
         CallForWinScreen();
         return -1;
     }
@@ -512,6 +515,7 @@ int BonusScript::Land(const glm::vec3 hips) {
     if (GCM::Instance != nullptr) {
         GCM::Instance->earned = BonusRunway::LandingEarnings(GCM::Instance->earned, index);
     }
+    OnLanded.Invoke(index, earnedBefore, GCM::Instance != nullptr ? GCM::Instance->earned : 0);
     const bool chestPlatform = index == static_cast<int>(plats.size()) - 1;
     if (chestPlatform && chest) {
         if (engine::Transform* const effect =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/finish/BonusLaunch.h"
@@ -31,6 +32,9 @@ class PedestrianScript;
 class BonusScript : public engine::Component {
 public:
     inline static BonusScript* Instance = nullptr;
+    // Every landing: the platform's index (-1 off the runway), then the earnings just before
+    // and just after the landing rescaled them.
+    inline static engine::Event<int, int, int> OnLanded;
 
     float ragdollsFinishLine = 0.0f;
     engine::Ref<PedestrianScript> finalRagdoll;

@@ -1,0 +1,129 @@
+#include "app/bot/AttemptTracker.h"
+
+#include "app/bot/StreetScan.h"
+#include "engine/core/Transform.h"
+#include "game/core/GCM.h"
+#include "game/core/GamePhase.h"
+#include "game/economy/ReviveScript.h"
+#include "game/finish/BonusScript.h"
+#include "game/finish/MultiplierRVScript.h"
+#include "game/level/LevelScript.h"
+#include "game/player/PlayerScript.h"
+
+namespace app::bot {
+
+AttemptTracker::AttemptTracker(const unsigned seed, const StreetScan& street)
+    : seed_(seed), street_(street) {
+    deathSubscription_ = game::PlayerScript::OnPlayerDeath.Subscribe([this] { OnPlayerDeath(); });
+    landingSubscription_ = game::BonusScript::OnLanded.Subscribe(
+        [this](int platform, int before, int after) { OnLanded(platform, before, after); });
+}
+
+AttemptTracker::~AttemptTracker() {
+    game::PlayerScript::OnPlayerDeath.Unsubscribe(deathSubscription_);
+    game::BonusScript::OnLanded.Unsubscribe(landingSubscription_);
+}
+
+std::optional<LevelRecord> AttemptTracker::Observe(const double wallSecondsNow) {
+    std::optional<LevelRecord> closed;
+    if (open_ && (!level_ || game::LevelScript::Instance != level_.Get())) {
+        closed = Close(wallSecondsNow);
+    }
+    if (!open_ && game::GCM::Playing && game::GCM::Instance != nullptr &&
+        game::LevelScript::Instance != nullptr && !(level_ == game::LevelScript::Instance)) {
+        Begin(wallSecondsNow);
+    }
+    if (open_) {
+        Follow();
+    }
+    return closed;
+}
+
+void AttemptTracker::Begin(const double wallSecondsNow) {
+    const game::GCM& manager = *game::GCM::Instance;
+    const game::LevelScript& level = *game::LevelScript::Instance;
+    LevelRecord record;
+    record.seed = seed_;
+    record.cl = game::GCM::cl();
+    record.bossMode = manager.bossMode;
+    record.bonusMode = manager.bonusMode;
+    record.gangMode = manager.gangMode;
+    record.difficulty = game::GCM::currentDifficultyLevel();
+    record.winStreak = game::GCM::currentWinStreak();
+    record.finishZ = level.finishZ;
+    open_ = record;
+    level_ = engine::Ref<game::LevelScript>(game::LevelScript::Instance);
+    startedAt_ = wallSecondsNow;
+    lastBalance_ = manager.coinBalance();
+    bankedBalance_.reset();
+    completed_ = false;
+    died_ = false;
+    revived_ = false;
+    deadPlayer_ = {};
+}
+
+void AttemptTracker::Follow() {
+    LevelRecord& record = *open_;
+    ++record.frames;
+    if (const game::LevelScript* level = level_.Get()) {
+        record.totalPedCount = level->totalPedCount;
+        record.totalSlapCount = level->totalSlapCount;
+    }
+    if (game::GCM::Instance != nullptr) {
+        lastBalance_ = game::GCM::Instance->coinBalance();
+    }
+    if (!completed_ && game::GamePhase::Complete()) {
+        completed_ = true;
+        bankedBalance_ = lastBalance_;
+    }
+    const game::PlayerScript* player = game::PlayerScript::Instance;
+    const bool rebuilt = died_ && player != nullptr && !player->dead && !(deadPlayer_ == player);
+    const bool revivedByOffer =
+        game::ReviveScript::Instance != nullptr && game::ReviveScript::Instance->revived;
+    if (died_ && (rebuilt || revivedByOffer)) {
+        revived_ = true;
+    }
+    const game::MultiplierRVScript* multiplier = game::MultiplierRVScript::Instance;
+    if (bankedBalance_ && multiplier != nullptr && multiplier->clickedClaim &&
+        lastBalance_ > *bankedBalance_) {
+        record.multiplier = multiplier->currentMult;
+    }
+}
+
+LevelRecord AttemptTracker::Close(const double wallSecondsNow) {
+    LevelRecord record = *open_;
+    open_.reset();
+    const int startCl = record.cl;
+    record.coinBalance =
+        game::GCM::Instance != nullptr ? game::GCM::Instance->coinBalance() : lastBalance_;
+    if (completed_) {
+        record.result = revived_ ? "revived-complete" : "complete";
+    } else if (game::GCM::cl() > startCl) {
+        record.result = "skipped";
+    } else {
+        record.result = revived_ ? "revived-fail" : "fail";
+    }
+    record.wallSeconds = wallSecondsNow - startedAt_;
+    return record;
+}
+
+void AttemptTracker::OnPlayerDeath() {
+    if (!open_ || game::PlayerScript::Instance == nullptr) {
+        return;
+    }
+    died_ = true;
+    deadPlayer_ = engine::Ref<game::PlayerScript>(game::PlayerScript::Instance);
+    open_->cause =
+        LikelyCauseOfDeath(street_.hazards(), game::PlayerScript::Instance->transform().position());
+}
+
+void AttemptTracker::OnLanded(const int platform, const int earnedBefore, const int earnedAfter) {
+    if (!open_) {
+        return;
+    }
+    open_->earnedBefore = earnedBefore;
+    open_->earnedAfter = earnedAfter;
+    open_->platform = platform >= 0 ? std::optional<int>(platform) : std::nullopt;
+}
+
+} // namespace app::bot

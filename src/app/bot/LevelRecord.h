@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app::bot {
+
+// What one level attempt started with and how it ended, as the report writes it.
+struct LevelRecord {
+    unsigned seed = 0;
+    int cl = 0;
+    bool bossMode = false;
+    bool bonusMode = false;
+    bool gangMode = false;
+    int difficulty = 0;
+    int winStreak = 0;
+    float finishZ = 0.0f;
+    int totalPedCount = 0;
+    int totalSlapCount = 0;
+    // The earnings just before and just after the landing rescaled them; empty without one.
+    std::optional<int> earnedBefore;
+    std::optional<int> earnedAfter;
+    // The platform landed on; empty off the runway or without a landing.
+    std::optional<int> platform;
+    // The multiplier paid on the complete screen; empty when none was paid.
+    std::optional<int> multiplier;
+    // "complete", "fail", "revived-complete", "revived-fail" or "skipped".
+    std::string result;
+    // What killed the player last in this attempt; empty without a death.
+    std::optional<std::string> cause;
+    int coinBalance = 0;
+    int frames = 0;
+    double wallSeconds = 0.0;
+};
+
+} // namespace app::bot

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+namespace game {
+class PedestrianScript;
+}
+
+namespace app::bot {
+
+enum class HazardKind { Saw, Glove, Bullet, Chaser, Cop };
+
+struct Hazard {
+    HazardKind kind = HazardKind::Saw;
+    glm::vec3 position{0.0f};
+    // A chaser in its leap: it kills when it passes the player close to its x.
+    bool leaping = false;
+    // Where a bullet flies; zero for the rest.
+    glm::vec3 heading{0.0f};
+};
+
+struct Target {
+    glm::vec3 position{0.0f};
+};
+
+// What the bot sees of the street: the hazards and the pedestrians still standing. The objects
+// are looked up every few frames (a full search is dear); their positions are read every frame.
+class StreetScan {
+public:
+    // Bullets come and go fast; saws, gloves and pedestrians are looked up less often.
+    static constexpr int BULLET_REFRESH_FRAMES = 3;
+    static constexpr int STREET_REFRESH_FRAMES = 15;
+
+    // Reads the street of `world` as it is now.
+    void Update(const engine::World& world);
+    // Forgets every object, for a new level.
+    void Clear();
+
+    const std::vector<Hazard>& hazards() const { return hazards_; }
+    const std::vector<Target>& targets() const { return targets_; }
+
+private:
+    void RefreshTagged(const engine::World& world, bool bulletsOnly);
+    void RefreshPedestrians(const engine::World& world);
+
+    struct TaggedObject {
+        HazardKind kind;
+        engine::Ref<engine::GameObject> object;
+    };
+
+    std::vector<TaggedObject> tagged_;
+    std::vector<engine::Ref<game::PedestrianScript>> pedestrians_;
+    std::vector<Hazard> hazards_;
+    std::vector<Target> targets_;
+    int frame_ = 0;
+};
+
+// The name of what most likely just killed a player standing at `player`: the nearest hazard
+// ("saw", "glove", "bullet", "chaser", "cop"), or "unknown" with none near.
+const char* LikelyCauseOfDeath(const std::vector<Hazard>& hazards, glm::vec3 player);
+
+} // namespace app::bot

@@ -1,0 +1,96 @@
+#include "app/bot/LevelReport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class TempDirectory {
+public:
+    TempDirectory()
+        : path_(std::filesystem::temp_directory_path() /
+                ("level-report-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDirectory() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+app::bot::LevelRecord Landed() {
+    app::bot::LevelRecord record;
+    record.seed = 7;
+    record.cl = 3;
+    record.bossMode = true;
+    record.earnedBefore = 80;
+    record.earnedAfter = 56;
+    record.platform = 4;
+    record.multiplier = 3;
+    record.result = "complete";
+    record.coinBalance = 168;
+    record.frames = 1200;
+    return record;
+}
+
+TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
+    app::bot::LevelRecord died;
+    died.result = "fail";
+    died.cause = "saw";
+    const nlohmann::ordered_json line = app::bot::ToJson(died);
+    for (const char* key :
+         {"seed", "cl", "bossMode", "bonusMode", "gangMode", "difficulty", "winStreak", "finishZ",
+          "totalPedCount", "totalSlapCount", "earnedBefore", "earnedAfter", "platform",
+          "multiplier", "result", "cause", "coinBalance", "frames", "wallSeconds"}) {
+        EXPECT_TRUE(line.contains(key)) << key;
+    }
+    for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {
+        EXPECT_TRUE(line[key].is_null()) << key;
+    }
+    EXPECT_EQ(line["cause"], "saw");
+
+    const nlohmann::ordered_json landed = app::bot::ToJson(Landed());
+    EXPECT_EQ(landed["platform"], 4);
+    EXPECT_EQ(landed["earnedAfter"], 56);
+    EXPECT_EQ(landed["multiplier"], 3);
+    EXPECT_TRUE(landed["cause"].is_null());
+    EXPECT_EQ(landed["bossMode"], true);
+}
+
+TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {
+    TempDirectory folder;
+    const std::filesystem::path file = folder.path() / "report.jsonl";
+    std::ofstream(file) << "stale content\n";
+    std::string error;
+    std::unique_ptr<app::bot::LevelReport> report = app::bot::LevelReport::Open(file, error);
+    ASSERT_NE(report, nullptr) << error;
+    app::bot::LevelRecord second = Landed();
+    second.cl = 4;
+    ASSERT_TRUE(report->Write(Landed()));
+    ASSERT_TRUE(report->Write(second));
+
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string text; std::getline(in, text);) {
+        lines.push_back(nlohmann::json::parse(text));
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["cl"], 3);
+    EXPECT_EQ(lines[1]["cl"], 4);
+}
+
+TEST(LevelReportFile, APathThatCannotBeWrittenIsRefusedWithAReason) {
+    TempDirectory folder;
+    const std::filesystem::path cases[] = {folder.path() / "missing" / "report.jsonl",
+                                           folder.path(), std::filesystem::path()};
+    for (const std::filesystem::path& path : cases) {
+        std::string error;
+        EXPECT_EQ(app::bot::LevelReport::Open(path, error), nullptr) << path;
+        EXPECT_FALSE(error.empty()) << path;
+    }
+}
+
+} // namespace

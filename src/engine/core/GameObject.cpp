@@ -12,13 +12,13 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* at = &transform_; at != nullptr; at = at->parent()) {
-        if (!at->gameObject().activeSelf_) {
-            return false;
-        }
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ =
+        activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) {
+        child->gameObject().RefreshActiveInHierarchy();
     }
-    return true;
 }
 
 void GameObject::SetActive(bool value) {
@@ -31,6 +31,8 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::OnHierarchyActivityMaybeChanged(bool wasActiveInHierarchy) {
+    // The whole subtree first, so hooks that run below see the new state everywhere.
+    RefreshActiveInHierarchy();
     const bool nowActive = activeInHierarchy();
     if (nowActive != wasActiveInHierarchy) {
         PropagateActivity(nowActive);

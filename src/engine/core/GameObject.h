@@ -25,7 +25,8 @@ public:
     World& world() const { return world_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Cached: refreshed for the whole subtree whenever an activity or a parent changes.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool CompareTag(const std::string& other) const { return tag == other; }
 
@@ -57,10 +58,12 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
     void PropagateActivity(bool nowActive);
+    void RefreshActiveInHierarchy();
 
     World& world_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool freed_ = false; // destroyed: hooks have run or are running, memory goes soon
     std::string templateName_;

@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -382,6 +383,37 @@ TEST_F(LifecycleTest, WhatADestroyHookBuildsGoesWithTheObject) {
                         "late-child.OnDestroy"}));
     EXPECT_EQ(world.objectCount(), 0u);
     EXPECT_TRUE(world.FindObjectsOfType<Probe>(true).empty());
+}
+
+// A hook that reads the activity of an object deeper in the tree than the one that changed.
+struct ReadsGrandchild : engine::Component {
+    ReadsGrandchild(Log& log, engine::GameObject* grandchild) : log(log), grandchild(grandchild) {}
+    void OnDisable() override {
+        if (const engine::GameObject* present = grandchild.Get()) {
+            log.push_back(present->activeInHierarchy() ? "sees active" : "sees inactive");
+        }
+    }
+    Log& log;
+    engine::Ref<engine::GameObject> grandchild;
+};
+
+TEST_F(LifecycleTest, ActivityReadsThroughTheWholeTreeAtOnce) {
+    engine::GameObject* top = world.CreateGameObject("top");
+    engine::GameObject* middle = world.CreateGameObject("middle", &top->transform());
+    engine::GameObject* grandchild = world.CreateGameObject("grandchild", &middle->transform());
+    middle->AddComponent<ReadsGrandchild>(log, grandchild);
+    world.StepFixed();
+
+    top->SetActive(false);
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    EXPECT_EQ(log, Log{"sees inactive"}) << "a hook must see the new state below it";
+
+    middle->transform().SetParent(nullptr);
+    EXPECT_TRUE(grandchild->activeInHierarchy()) << "out from under the inactive top";
+    engine::GameObject* born = world.CreateGameObject("born", &top->transform());
+    EXPECT_FALSE(born->activeInHierarchy()) << "made under an inactive parent";
+    top->SetActive(true);
+    EXPECT_TRUE(born->activeInHierarchy());
 }
 
 } // namespace

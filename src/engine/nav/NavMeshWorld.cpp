@@ -134,7 +134,7 @@ void NavMeshWorld::OnFrame(FramePhase phase) {
     impl_->PushTransformsIn();
     const float deltaTime = Time::deltaTime();
     if (deltaTime > 0.0f) {
-        impl_->crowd->update(deltaTime, nullptr);
+        impl_->StepCrowd(deltaTime);
     }
     impl_->PullTransformsOut(deltaTime);
 }

@@ -3,6 +3,7 @@
 #include "NavTestWorld.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,41 @@ TEST(NavMeshObstacle, ObstaclesPresentBeforeTheBuildAreCarvedByIt) {
     ASSERT_TRUE(scene.Build());
     glm::vec3 onMesh;
     EXPECT_FALSE(scene.navigation().SamplePosition({0, 0, 10}, 0.2f, onMesh));
+}
+
+TEST(NavMeshObstacle, ABoxCarvedInFrontOfWalkersIsWalkedAround) {
+    // A wall carved across the floor while a file of walkers heads up it, leaving a gap on the
+    // right: close ahead, where the ground under them is rebuilt, or far ahead.
+    const struct {
+        const char* where;
+        float wallZ;
+    } cases[] = {{"close ahead", 11.0f}, {"far ahead", 27.0f}};
+    for (const auto& [where, wallZ] : cases) {
+        SCOPED_TRACE(where);
+        NavTestWorld scene;
+        scene.Floor(-10, 10, 0, 40);
+        ASSERT_TRUE(scene.Build());
+        std::vector<engine::NavMeshAgent*> walkers;
+        for (int i = 0; i < 3; ++i) {
+            walkers.push_back(scene.Walker({-2.0f + 2.0f * static_cast<float>(i), 0, 5}, 4.0f));
+            ASSERT_TRUE(walkers.back()->SetDestination({0, 0, 36}));
+        }
+        scene.Frames(30);
+        Obstacle(scene, {-2, 1, wallZ}, {16, 2, 1});
+        for (int frame = 0; frame < 60 * 14; ++frame) {
+            scene.Frames(1);
+            for (const engine::NavMeshAgent* walker : walkers) {
+                const glm::vec3 at = walker->transform().position();
+                if (std::abs(at.z - wallZ) < 0.5f) {
+                    EXPECT_GT(at.x, 6.0f) << "walked through the wall";
+                }
+            }
+        }
+        for (const engine::NavMeshAgent* walker : walkers) {
+            const glm::vec3 at = walker->transform().position();
+            EXPECT_LT(glm::length(glm::vec2(at.x, at.z - 36.0f)), 1.5f);
+        }
+    }
 }
 
 } // namespace

@@ -28,6 +28,9 @@ constexpr float TARGET_SLIDE_TOLERANCE = 0.05f;
 // A destination moved by less than this share of the agent's distance to it is left as it was:
 // far away the change does not turn the agent, and it shrinks to nothing on arrival.
 constexpr float TARGET_KEEP_SHARE = 0.02f;
+// Well short of the slide distance, so a far agent's kept target slides on rather than drifting
+// so far that its whole path is planned again.
+constexpr float TARGET_KEEP_MOST = 1.0f;
 // Each agent looks for a visible shortcut every this many frames, staggered across the crowd;
 // the ray cast is a large part of a frame and a shortcut found a few frames late is not seen.
 constexpr int SHORTCUT_FRAMES = 4;
@@ -114,6 +117,7 @@ bool NavMeshWorld::Impl::MakeCrowd(int maxAgents) {
         params.adaptiveDepth = qualities[i].depth;
         crowd->setObstacleAvoidanceParams(i, &params);
     }
+    stepperReady = stepper.Init(*crowd, *data->navMesh, maxRadius);
     return true;
 }
 
@@ -220,7 +224,8 @@ void NavMeshWorld::Impl::MoveTarget(NavMeshAgent& agent, dtPolyRef reference, gl
         const unsigned char state = member->targetState;
         if (state == DT_CROWDAGENT_TARGET_VALID && !member->partial &&
             dtVdist(member->targetPos, &target.x) <
-                TARGET_KEEP_SHARE * dtVdist(member->npos, member->targetPos)) {
+                std::min(TARGET_KEEP_SHARE * dtVdist(member->npos, member->targetPos),
+                         TARGET_KEEP_MOST)) {
             return;
         }
         if (state == DT_CROWDAGENT_TARGET_VALID && !member->partial &&
@@ -234,7 +239,10 @@ void NavMeshWorld::Impl::MoveTarget(NavMeshAgent& agent, dtPolyRef reference, gl
                               state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
                               state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
         if (planning) {
-            if (reference == member->targetRef) {
+            // The stepper plans from the latest target whenever its turn comes; the crowd's own
+            // search would be thrown off by a new polygon mid-way.
+            if (stepperReady || reference == member->targetRef) {
+                member->targetRef = reference;
                 dtVcopy(member->targetPos, &target.x);
             }
             return;
@@ -268,6 +276,14 @@ void NavMeshWorld::Impl::PushTransformsIn() {
             Relocate(*agent, position - glm::vec3(0, agent->baseOffset(), 0), true);
             agent->writtenPosition_ = position;
         }
+    }
+}
+
+void NavMeshWorld::Impl::StepCrowd(float deltaTime) {
+    if (stepperReady) {
+        stepper.Step(deltaTime, navMeshVersion);
+    } else {
+        crowd->update(deltaTime, nullptr);
     }
 }
 

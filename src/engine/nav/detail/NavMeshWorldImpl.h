@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/detail/CrowdStepper.h"
 #include "engine/nav/detail/NavMeshData.h"
 
 #include <DetourCrowd.h>
@@ -22,6 +23,10 @@ struct CrowdDeleter {
 struct NavMeshWorld::Impl {
     std::unique_ptr<detail::NavMeshData> data;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+    // Moves the crowd each frame at a fraction of the crowd's own update; when it cannot be
+    // made, the crowd's own update does.
+    detail::CrowdStepper stepper;
+    bool stepperReady = false;
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
     std::vector<unsigned> removedObstacles;
@@ -56,6 +61,7 @@ struct NavMeshWorld::Impl {
     void FlushObstacleRequests(int& pending);
 
     void PushTransformsIn();
+    void StepCrowd(float deltaTime);
     void PullTransformsOut(float deltaTime);
 };
 

@@ -113,8 +113,11 @@ void AttemptTracker::OnPlayerDeath() {
     }
     died_ = true;
     deadPlayer_ = engine::Ref<game::PlayerScript>(game::PlayerScript::Instance);
-    open_->cause =
-        LikelyCauseOfDeath(street_.hazards(), game::PlayerScript::Instance->transform().position());
+    const game::PlayerScript& player = *game::PlayerScript::Instance;
+    // The game names what killed it; a death by another way is put down to what was near.
+    open_->cause = !player.causeOfDeath.empty()
+                       ? player.causeOfDeath
+                       : LikelyCauseOfDeath(street_.hazards(), player.transform().position());
 }
 
 void AttemptTracker::OnLanded(const int platform, const int earnedBefore, const int earnedAfter) {

@@ -151,6 +151,8 @@ public:
     float accelElapsed = 0.0f;
     bool slowing = false;
     bool jumping = false;
+    // What killed the player last ("saw", "glove", "bullet", "chaser", "cop"); empty before.
+    std::string causeOfDeath;
 
     float targetSpeed() const { return speed + realExtraSpeed + accExtra; }
     float extraSpeedNormalized() const { return extraSpeedNormalized_; }
@@ -176,6 +178,8 @@ public:
     // Ends the run unless already dead or in a jump, and picks the revive, the skip or the fail
     // screen.
     void Die(bool puppetKill);
+    // Names the cause, then dies through `actions.die`.
+    void DieOf(const char* cause, bool puppetKill);
     // Acts once: the victims, the confetti, the win streak, then the approach and the kick.
     void CrossedLine();
     engine::Routine BonusStage();

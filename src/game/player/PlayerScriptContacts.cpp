@@ -81,9 +81,7 @@ void PlayerScript::HitByBullet(engine::Collider& bullet) {
     if (GCM::Instance != nullptr && GCM::Instance->gangMode) {
         return;
     }
-    if (actions.die) {
-        actions.die(*this, false);
-    }
+    DieOf("bullet", false);
     const glm::vec3 bulletForward = bullet.transform().forward();
     bullet.gameObject().SetActive(false);
     if (FX::Instance != nullptr) {
@@ -100,9 +98,7 @@ void PlayerScript::HitByCutter() {
     if (RemoteConfigsLoader::ABTestRemoteConfig.SawDontKill) {
         StartRoutine(DoSlow(kSawSlowSeconds));
     } else {
-        if (actions.die) {
-            actions.die(*this, true);
-        }
+        DieOf("saw", true);
         PuppetFlyTranslator(transform().forward(), kSawThrowSpeed, 0.0f);
     }
     if (FX::Instance != nullptr) {
@@ -120,9 +116,7 @@ void PlayerScript::HitByGlove(engine::Collider& glove) {
         at.y = kGloveHitHeight;
         FX::Instance->slap1.Play(at);
     }
-    if (actions.die) {
-        actions.die(*this, true);
-    }
+    DieOf("glove", true);
     engine::Transform* const spring = glove.transform().parent();
     const glm::vec3 direction = spring != nullptr ? spring->forward() : glove.transform().forward();
     StartRoutine(PuppetFly(direction, kGloveThrowSpeed, kGloveThrowFraction));

@@ -45,6 +45,15 @@ void PlayerScript::Die(const bool puppetKill) {
     GCM::OnDeath();
 }
 
+void PlayerScript::DieOf(const char* cause, const bool puppetKill) {
+    if (!dead) {
+        causeOfDeath = cause;
+    }
+    if (actions.die) {
+        actions.die(*this, puppetKill);
+    }
+}
+
 void PlayerScript::ChooseAfterDeath() {
     const ABTestRemoteConfig& flags = RemoteConfigsLoader::ABTestRemoteConfig;
     const bool rewardedVideo = Kelvari::IsRewardedVideoAvailable();

@@ -260,9 +260,7 @@ void CopScript::HitThePlayerIfUnder(PlayerScript& player) {
     if (FX::Instance != nullptr) {
         FX::Instance->slap0.Play(HitPoint(player));
     }
-    if (PlayerScript::actions.die) {
-        PlayerScript::actions.die(player, true);
-    }
+    player.DieOf("cop", true);
     Vibrate(3);
     player.PuppetFlyTranslator(transform().forward(), LEAP_PUSH, 0.1f);
 }

@@ -333,9 +333,7 @@ void PedestrianScript::LeapPast(PlayerScript& player, const glm::vec3 hipPositio
             FX::Instance != nullptr) {
             FX::Instance->slap1.Play(player.mainRigidBodies[1]->transform().position());
         }
-        if (PlayerScript::actions.die) {
-            PlayerScript::actions.die(player, true);
-        }
+        player.DieOf("chaser", true);
         Vibrate(3);
         player.PuppetFlyTranslator(transform().forward(), kLeapPushSpeed, kLeapPushFraction);
         return;

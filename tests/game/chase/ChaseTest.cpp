@@ -96,6 +96,7 @@ TEST_F(Chase, ALeapKillsOnlyWhenTheHipsPassCloseAndThePlayerIsNotInFever) {
         player->dead = false;
         player->onFever = fever;
         playerDeaths = 0;
+        player->causeOfDeath.clear();
         PedestrianScript* chaser = Chaser();
         ASSERT_TRUE(ChaseUntilTheLeap(*chaser));
         // The player steps aside just ahead of the leap, too close for the leap to turn.
@@ -105,6 +106,7 @@ TEST_F(Chase, ALeapKillsOnlyWhenTheHipsPassCloseAndThePlayerIsNotInFever) {
         Seconds(2.0f);
         EXPECT_EQ(playerDeaths, kills ? 1 : 0);
         EXPECT_EQ(player->dead, kills);
+        EXPECT_EQ(player->causeOfDeath, kills ? "chaser" : "");
         EXPECT_EQ(AnyShowing(*fx->missReactionsParent), !kills) << "a miss is mocked";
         EXPECT_TRUE(chaser->dead) << "the leap ends in its own fall";
         EXPECT_TRUE(level->currentChasing.empty());

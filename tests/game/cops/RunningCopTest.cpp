@@ -104,6 +104,7 @@ TEST_F(RunningCop, ItsLeapKillsOnlyAPlayerItsHipsPassWithinOne) {
     for (const auto& [what, sidestep, fever, kills] : cases) {
         SCOPED_TRACE(what);
         killed = nullptr;
+        player->causeOfDeath.clear();
         MovePlayerTo(0.0f);
         player->onFever = fever;
         CopScript* cop = Line({0.0f, 0, 7.0f});
@@ -120,6 +121,7 @@ TEST_F(RunningCop, ItsLeapKillsOnlyAPlayerItsHipsPassWithinOne) {
         if (kills) {
             EXPECT_TRUE(killedLimp);
         }
+        EXPECT_EQ(player->causeOfDeath, kills ? "cop" : "");
         engine::Destroy(&cop->gameObject());
         Frames(1);
     }

@@ -12,6 +12,7 @@ struct ContactCase {
     bool sawDontKill;
     int deaths;
     bool slows;
+    const char* cause; // what the player names as its killer afterwards
 };
 
 class HazardContactTest : public SlapFixture, public ::testing::WithParamInterface<ContactCase> {};
@@ -25,18 +26,19 @@ TEST_P(HazardContactTest, HurtsOnlyOutsideAFever) {
     player->OnTriggerEnter(Contact(contact.tag));
     EXPECT_EQ(deaths, contact.deaths);
     EXPECT_EQ(player->slowing, contact.slows);
+    EXPECT_EQ(player->causeOfDeath, contact.cause);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, HazardContactTest,
-    ::testing::Values(ContactCase{"Bullet", "bullet", false, false, 1, false},
-                      ContactCase{"BulletInFever", "bullet", true, false, 0, false},
-                      ContactCase{"Saw", "cutter", false, false, 1, false},
-                      ContactCase{"SawThatDoesNotKill", "cutter", false, true, 0, true},
-                      ContactCase{"SawInFever", "cutter", true, true, 0, false},
-                      ContactCase{"Glove", "glove", false, false, 1, false},
-                      ContactCase{"GloveInFever", "glove", true, false, 0, false},
-                      ContactCase{"Untagged", "Untagged", false, false, 0, false}),
+    ::testing::Values(ContactCase{"Bullet", "bullet", false, false, 1, false, "bullet"},
+                      ContactCase{"BulletInFever", "bullet", true, false, 0, false, ""},
+                      ContactCase{"Saw", "cutter", false, false, 1, false, "saw"},
+                      ContactCase{"SawThatDoesNotKill", "cutter", false, true, 0, true, ""},
+                      ContactCase{"SawInFever", "cutter", true, true, 0, false, ""},
+                      ContactCase{"Glove", "glove", false, false, 1, false, "glove"},
+                      ContactCase{"GloveInFever", "glove", true, false, 0, false, ""},
+                      ContactCase{"Untagged", "Untagged", false, false, 0, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using ContactTest = SlapFixture;

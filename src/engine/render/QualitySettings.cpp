@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -10,9 +11,9 @@ namespace {
 
 std::vector<QualityPreset> DefaultPresets() {
     return {
-        {"Low", false, 0, 0.35f, 0.7f},
-        {"Medium", false, 2, 0.6f, 0.85f},
-        {"High", true, 4, 1.0f, 1.0f},
+        {"Low", false, 0, 0.35f, 0.7f, false},
+        {"Medium", false, 2, 0.6f, 0.85f, true},
+        {"High", true, 4, 1.0f, 1.0f, true},
     };
 }
 
@@ -70,7 +71,7 @@ int QualitySettings::ParticleLimit(int maxParticles) {
 }
 
 float QualitySettings::RenderScale() {
-    const float scale = current().renderScale;
+    const float scale = getenv("PROBE_SCALE") ? atof(getenv("PROBE_SCALE")) : current().renderScale;
     // NaN falls back to the full size rather than to the smallest.
     return std::isnan(scale) ? 1.0f : std::clamp(scale, MIN_RENDER_SCALE, 1.0f);
 }

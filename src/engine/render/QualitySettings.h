@@ -16,6 +16,9 @@ struct QualityPreset {
     // Share of the window's size the 3D scene is drawn at, then stretched to the window; the UI
     // keeps the full size. Clamped to MIN_RENDER_SCALE..1; 1 costs nothing extra.
     float renderScale = 1.0f;
+    // Light worked out for every pixel; otherwise at the vertices, which a software or weak
+    // GPU fills several times faster. Shadows always take the per-pixel way.
+    bool perPixelLighting = true;
 };
 
 // The engine's graphics presets, from the cheapest (index 0) to the best, and the one in use.

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <epoxy/gl.h>
+#include <string>
 
 namespace engine {
 
@@ -34,10 +35,15 @@ glm::vec3 Rgb(glm::vec4 color) {
 } // namespace
 
 RenderPipeline::RenderPipeline(int samples) : samples_(samples) {
-    ready_ = lit_.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT) &&
-             shadow_.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) &&
-             sky_.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT) &&
-             particle_.Build("particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT);
+    const std::string litVertex = std::string(shaders::LIT_INPUTS) + shaders::LIT_VERTEX;
+    const std::string vertexLitVertex =
+        std::string(shaders::LIT_INPUTS) + shaders::VERTEX_LIT_VERTEX;
+    ready_ =
+        lit_.Build("lit", litVertex.c_str(), shaders::LIT_FRAGMENT) &&
+        vertexLit_.Build("vertex-lit", vertexLitVertex.c_str(), shaders::VERTEX_LIT_FRAGMENT) &&
+        shadow_.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) &&
+        sky_.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT) &&
+        particle_.Build("particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT);
     white_ = Texture::SolidColor(glm::vec4(1.0f));
     shadowsAvailable_ = shadowMap_.Create(SHADOW_MAP_SIZE);
     glGenBuffers(1, &instanceBuffer_);
@@ -228,25 +234,30 @@ void RenderPipeline::DrawSky(const glm::mat4& viewProjection, glm::vec3 cameraPo
 
 void RenderPipeline::SetLitUniforms(const Camera& camera, const glm::mat4& view,
                                     const glm::mat4& viewProjection, const Lighting& lighting) {
-    lit_.Use();
-    lit_.Set("uViewProjection", viewProjection);
-    lit_.Set("uView", view);
-    lit_.Set("uShadowMatrix", ShadowMap::SamplingMatrix(lighting.lightViewProjection));
-    lit_.Set("uLightDirection", glm::normalize(lighting.direction));
-    lit_.Set("uLightColor", lighting.color);
-    lit_.Set("uAmbient", Rgb(RenderSettings::ambientLight));
-    lit_.Set("uCameraPosition", camera.transform().position());
-    lit_.Set("uFogColor", RenderSettings::fogColor);
-    lit_.Set("uFogRange",
-             glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
-    lit_.Set("uFogEnabled", RenderSettings::fog ? 1.0f : 0.0f);
-    lit_.Set("uTexture", MATERIAL_TEXTURE_UNIT);
-    lit_.Set("uShadowMap", SHADOW_TEXTURE_UNIT);
-    lit_.Set("uShadowStrength", lighting.shadowStrength);
-    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(1, shadowMap_.size())));
-    glActiveTexture(GL_TEXTURE0 + SHADOW_TEXTURE_UNIT);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    glActiveTexture(GL_TEXTURE0 + MATERIAL_TEXTURE_UNIT);
+    const bool perPixel =
+        QualitySettings::current().perPixelLighting || lighting.shadowStrength > 0.0f;
+    GlShader& shader = perPixel ? lit_ : vertexLit_;
+    shader.Use();
+    shader.Set("uViewProjection", viewProjection);
+    shader.Set("uView", view);
+    shader.Set("uLightDirection", glm::normalize(lighting.direction));
+    shader.Set("uLightColor", lighting.color);
+    shader.Set("uAmbient", Rgb(RenderSettings::ambientLight));
+    shader.Set("uCameraPosition", camera.transform().position());
+    shader.Set("uFogColor", RenderSettings::fogColor);
+    shader.Set("uFogRange",
+               glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
+    shader.Set("uFogEnabled", RenderSettings::fog ? 1.0f : 0.0f);
+    shader.Set("uTexture", MATERIAL_TEXTURE_UNIT);
+    if (perPixel) {
+        shader.Set("uShadowMatrix", ShadowMap::SamplingMatrix(lighting.lightViewProjection));
+        shader.Set("uShadowMap", SHADOW_TEXTURE_UNIT);
+        shader.Set("uShadowStrength", lighting.shadowStrength);
+        shader.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(1, shadowMap_.size())));
+        glActiveTexture(GL_TEXTURE0 + SHADOW_TEXTURE_UNIT);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+        glActiveTexture(GL_TEXTURE0 + MATERIAL_TEXTURE_UNIT);
+    }
 }
 
 void RenderPipeline::DrawMeshes(const std::vector<DrawBatch>& batches, RenderStats& stats) {

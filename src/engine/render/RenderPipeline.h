@@ -48,6 +48,7 @@ private:
     void DrawShadows(const Lighting& lighting, RenderStats& stats);
     void ClearForCamera(const Camera& camera);
     void DrawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition, RenderStats& stats);
+    // Binds the per-pixel or the per-vertex lit shader, as the preset and the shadows ask.
     void SetLitUniforms(const Camera& camera, const glm::mat4& view,
                         const glm::mat4& viewProjection, const Lighting& lighting);
     void DrawMeshes(const std::vector<DrawBatch>& batches, RenderStats& stats);
@@ -59,6 +60,7 @@ private:
     int samples_ = 0;
     bool ready_ = false;
     GlShader lit_;
+    GlShader vertexLit_;
     GlShader shadow_;
     GlShader sky_;
     GlShader particle_;

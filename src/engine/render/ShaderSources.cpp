@@ -2,7 +2,7 @@
 
 namespace engine::shaders {
 
-const char* const LIT_VERTEX = R"(
+const char* const LIT_INPUTS = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -16,6 +16,17 @@ layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iSurface;
 layout(location = 11) in vec4 iUvTransform;
 
+vec3 WorldNormal(mat4 model) {
+    // For rotation × scale, the inverse transpose is the model matrix with the scale divided
+    // out twice; far cheaper per vertex than a real inverse.
+    mat3 linear = mat3(model);
+    vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]),
+                             dot(linear[2], linear[2]));
+    return linear * (aNormal / max(squaredScale, vec3(1e-12)));
+}
+)";
+
+const char* const LIT_VERTEX = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uView;
 uniform mat4 uShadowMatrix;
@@ -33,12 +44,7 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    // For rotation × scale, the inverse transpose is the model matrix with the scale divided
-    // out twice; far cheaper per vertex than a real inverse.
-    mat3 linear = mat3(model);
-    vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]),
-                             dot(linear[2], linear[2]));
-    vNormal = linear * (aNormal / max(squaredScale, vec3(1e-12)));
+    vNormal = WorldNormal(model);
     vColor = aColor * iColor;
     vUV = aUV * iUvTransform.zw + iUvTransform.xy;
     vEmission = iEmission.rgb;
@@ -112,6 +118,77 @@ void main() {
     }
     color += vEmission;
     if (uFogEnabled > 0.5 && vSurface.w > 0.5) {
+        float span = max(uFogRange.y - uFogRange.x, 0.0001);
+        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
+        color = mix(uFogColor.rgb, color, clear);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const VERTEX_LIT_VERTEX = R"(
+uniform mat4 uViewProjection;
+uniform mat4 uView;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+
+out vec4 vColor;
+out vec2 vUV;
+// What multiplies the base colour, and what is added on top (highlight and emission).
+out vec3 vLight;
+out vec3 vAdded;
+out float vViewDepth;
+out float vFogged;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vColor = aColor * iColor;
+    vUV = aUV * iUvTransform.zw + iUvTransform.xy;
+    vViewDepth = -(uView * world).z;
+    vFogged = iSurface.w;
+    gl_Position = uViewProjection * world;
+    if (iSurface.z >= 0.5) {
+        vLight = vec3(1.0);
+        vAdded = iEmission.rgb;
+        return;
+    }
+    vec3 normal = normalize(WorldNormal(model));
+    vec3 toLight = -uLightDirection;
+    float facing = max(dot(normal, toLight), 0.0);
+    float metallic = clamp(iSurface.x, 0.0, 1.0);
+    float gloss = clamp(iSurface.y, 0.0, 1.0);
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    vec3 halfway = normalize(toLight + toEye);
+    float highlight = pow(max(dot(normal, halfway), 0.0), exp2(gloss * 7.0 + 2.0));
+    vec3 highlightColor = mix(vec3(0.35), vColor.rgb * 1.5, metallic);
+    vec3 direct = uLightColor * facing;
+    vLight = uAmbient + direct * (1.0 - 0.4 * metallic);
+    vAdded = highlightColor * highlight * gloss * direct + iEmission.rgb;
+}
+)";
+
+const char* const VERTEX_LIT_FRAGMENT = R"(
+in vec4 vColor;
+in vec2 vUV;
+in vec3 vLight;
+in vec3 vAdded;
+in float vViewDepth;
+in float vFogged;
+
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogEnabled;
+uniform sampler2D uTexture;
+
+out vec4 fragColor;
+
+void main() {
+    vec4 base = vColor * texture(uTexture, vUV);
+    vec3 color = base.rgb * vLight + vAdded;
+    if (uFogEnabled > 0.5 && vFogged > 0.5) {
         float span = max(uFogRange.y - uFogRange.x, 0.0001);
         float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
         color = mix(uFogColor.rgb, color, clear);

@@ -4,8 +4,13 @@ namespace engine::shaders {
 
 // Shader bodies without a #version line. They stay within what GLSL ES 3.00 accepts, so the
 // same text serves GL 3.3 core here and GLES 3.0 on phones; GlShader adds the header.
+// The inputs and helpers both lit vertex shaders start with.
+extern const char* const LIT_INPUTS;
 extern const char* const LIT_VERTEX;
 extern const char* const LIT_FRAGMENT;
+// The same light without shadows, worked out at the vertices: far less per pixel.
+extern const char* const VERTEX_LIT_VERTEX;
+extern const char* const VERTEX_LIT_FRAGMENT;
 extern const char* const SHADOW_VERTEX;
 extern const char* const SHADOW_FRAGMENT;
 extern const char* const SKY_VERTEX;

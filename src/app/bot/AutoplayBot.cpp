@@ -17,8 +17,6 @@ namespace app::bot {
 
 namespace {
 
-// The steering's drag scale: a full screen width of finger travel moves this many units.
-constexpr float DRAG_UNITS_PER_SCREEN = 13.5f;
 // The finger stays this far inside the screen's edges; past them it lifts and presses again.
 constexpr float FINGER_MARGIN = 4.0f;
 constexpr float FINGER_HEIGHT_SHARE = 0.3f;
@@ -149,7 +147,7 @@ void AutoplayBot::Steer() {
     runner.slapReach = player.maxSlapDstX;
     const float wantedX = LanePlanner::ChooseX(runner, street_.hazards(), street_.targets());
     // The player's x follows startX plus the finger's viewport travel since the press.
-    const float unitsPerViewport = DRAG_UNITS_PER_SCREEN * game::GCM::xFix;
+    const float unitsPerViewport = game::PlayerScript::kDragUnitsPerScreen * game::GCM::xFix;
     const float viewportX = player.startMouse.x + (wantedX - player.startX) / unitsPerViewport;
     const float fingerX = viewportX * width;
     if (fingerX < FINGER_MARGIN || fingerX > width - FINGER_MARGIN) {

@@ -81,6 +81,9 @@ class PlayerScript : public RagdollBase {
 public:
     inline static engine::Event<> OnPlayerDeath;
     inline static PlayerScript* Instance = nullptr;
+    // A full screen width of finger travel is this many units sideways, before aspect
+    // correction.
+    static constexpr float kDragUnitsPerScreen = 13.5f;
     inline static engine::Transform* t = nullptr;
     // Where this player reaches the classes built around it; they fill these when they exist.
     inline static PlayerHooks hooks;

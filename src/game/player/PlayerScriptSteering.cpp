@@ -21,8 +21,6 @@ namespace game {
 
 namespace {
 
-// A full screen width of finger travel is this many units sideways, before aspect correction.
-constexpr float kDragUnitsPerScreen = 13.5f;
 constexpr float kSteerFollow = 0.2f;
 constexpr float kTurnDecay = 0.2f;
 constexpr float kSpeedFollow = 0.1f;

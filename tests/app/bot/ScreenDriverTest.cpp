@@ -1,5 +1,7 @@
 #include "app/bot/ScreenDriver.h"
 
+#include "app/bot/AttemptTracker.h"
+#include "app/bot/StreetScan.h"
 #include "game/player/PlayerActionHooks.h"
 #include "game/player/PlayerScript.h"
 #include "game/screens/ScreensFixture.h"
@@ -88,6 +90,67 @@ INSTANTIATE_TEST_SUITE_P(Policies, OfferAnswers,
                          [](const ::testing::TestParamInfo<OfferCase>& info) {
                              return std::string(info.param.name);
                          });
+
+struct EndingCase {
+    const char* name;
+    app::bot::OfferPolicy policy;
+    // Deaths before the attempt ends; a revived player dies once more.
+    int deaths;
+    const char* result;
+};
+
+std::ostream& operator<<(std::ostream& out, const EndingCase& ending) {
+    return out << ending.name;
+}
+
+class AttemptEndings : public screens_test::ScreensTest,
+                       public ::testing::WithParamInterface<EndingCase> {};
+
+// A run that dies is written up with what killed it and how it ended once the retry leaves the
+// level: failed outright, or failed after a revive.
+TEST_P(AttemptEndings, ADeathIsWrittenUpWithItsCauseWhenTheLevelIsLeft) {
+    const EndingCase& ending = GetParam();
+    RecordAdverts();
+    LoadMainScene(2);
+    game::PlayerScript::Instance->hooks.slapScan = {};
+    app::bot::StreetScan street;
+    app::bot::AttemptTracker tracker(7, street);
+    app::bot::ScreenDriver driver(ending.policy, 1);
+    std::optional<app::bot::LevelRecord> closed;
+    int deaths = 0;
+    int quietFrames = 0;
+    for (int frame = 0; frame < 40 * FRAMES_PER_SECOND && !closed; ++frame) {
+        game::PlayerScript* player = game::PlayerScript::Instance;
+        if (game::GCM::Playing && player != nullptr && !player->dead && deaths < ending.deaths &&
+            ++quietFrames > FRAMES_PER_SECOND) {
+            player->DieOf("glove", true);
+            ++deaths;
+            quietFrames = 0;
+        }
+        if (const std::optional<app::bot::Tap> tap = driver.Choose(world)) {
+            Tap(tap->at);
+            world.StepFixed(tap->settleFrames);
+        } else {
+            world.StepFixed();
+        }
+        closed = tracker.Observe(0.0);
+    }
+    ASSERT_TRUE(closed) << "the attempt never closed";
+    EXPECT_EQ(deaths, ending.deaths);
+    EXPECT_EQ(closed->result, ending.result);
+    EXPECT_EQ(closed->cause, "glove");
+    EXPECT_EQ(closed->cl, 2);
+    EXPECT_EQ(closed->seed, 7u);
+    EXPECT_FALSE(closed->platform.has_value());
+    EXPECT_GT(closed->frames, FRAMES_PER_SECOND);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policies, AttemptEndings,
+    ::testing::Values(EndingCase{"Declined", app::bot::OfferPolicy::Decline, 1, "fail"},
+                      EndingCase{"RevivedThenDied", app::bot::OfferPolicy::Accept, 2,
+                                 "revived-fail"}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 TEST(OfferPolicyName, ReadsTheCommandLineWords) {
     EXPECT_EQ(app::bot::ParseOfferPolicy("accept"), app::bot::OfferPolicy::Accept);

@@ -19,6 +19,10 @@ inline constexpr glm::vec4 DEBRIS{0.5f, 0.42f, 0.34f, 1.0f};
 inline constexpr glm::vec4 BOOST_CYAN{0.15f, 0.9f, 1.0f, 1.0f};
 inline constexpr glm::vec4 BOOST_WHITE{0.85f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 PUFF_WHITE{1.0f, 1.0f, 1.0f, 0.85f};
+inline constexpr glm::vec4 ICE_SHELL{0.62f, 0.9f, 1.0f, 0.45f};
+inline constexpr glm::vec4 ICE_GLOW{0.08f, 0.2f, 0.28f, 1.0f};
+inline constexpr glm::vec4 ICE_LIGHT{0.7f, 0.95f, 1.0f, 1.0f};
+inline constexpr glm::vec4 ICE_MIST{0.8f, 0.95f, 1.0f, 0.7f};
 
 // Pairs of confetti colours; each layer of confetti blends between one pair.
 inline constexpr std::array<std::array<glm::vec4, 2>, 4> CONFETTI{{

@@ -149,6 +149,9 @@ void RegisterEffectTemplates() {
     RegisterSpawned(CONFETTI_JET_2,
                     [](engine::GameObject& root) { BuildDirectionalConfetti(root, 1); });
     RegisterSpawned(REVIVE_POOF, BuildRevivePuff);
+    RegisterSpawned(PLAYER_FROST, BuildPlayerFrost);
+    // Worn for the whole freeze, then destroyed by its wearer.
+    engine::Templates::Register({FREEZE_ICE, BuildIceShell});
 }
 
 game::FX& BuildFX(engine::World& world, engine::Transform* parent) {

@@ -24,6 +24,8 @@ inline constexpr const char* CONFETTI_BLAST_2 = "ConfettiBlast2";
 inline constexpr const char* CONFETTI_JET_1 = "ConfettiJet1";
 inline constexpr const char* CONFETTI_JET_2 = "ConfettiJet2";
 inline constexpr const char* REVIVE_POOF = "RevivePoof";
+inline constexpr const char* FREEZE_ICE = "FreezeIce";
+inline constexpr const char* PLAYER_FROST = "PlayerFrost";
 
 // Registers the spawned effects' templates (once; later calls do nothing).
 void RegisterEffectTemplates();

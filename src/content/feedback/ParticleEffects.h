@@ -26,6 +26,11 @@ void BuildBodySlam(engine::GameObject& root);
 // A soft white puff where a revived player appears.
 void BuildRevivePuff(engine::GameObject& root);
 
+// A see-through block of ice around a frozen character, glinting; it stays until destroyed.
+void BuildIceShell(engine::GameObject& root);
+// Ice crystals and cold mist bursting around the player as the crowd freezes.
+void BuildPlayerFrost(engine::GameObject& root);
+
 // A cyan flash with upward streaks on a booster.
 void BuildBoosterFlash(engine::GameObject& root);
 // Confetti shot upwards in a wide fountain; variants differ in colours and spread.

@@ -1,5 +1,6 @@
 #include "content/screens/FreezeOffer.h"
 
+#include "content/feedback/FeedbackObjects.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
 #include "engine/core/GameObject.h"
@@ -79,6 +80,9 @@ void BuildFreezeOffer(const ScreenBuild& build) {
     auto& freeze = *offer.gameObject().AddComponent<game::FreezeRV>();
     freeze.Container = &AddFreezeButton(offer.transform(), freeze);
     freeze.FreezeScreen = &AddFreezeScreen(offer.transform());
+    feedback::RegisterEffectTemplates();
+    freeze.FreezeFX = feedback::FREEZE_ICE;
+    freeze.PlayerFreezeFX = feedback::PLAYER_FROST;
     UseFeedbackSounds(freeze);
 }
 

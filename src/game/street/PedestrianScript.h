@@ -53,8 +53,6 @@ public:
         std::function<void(GangAllyScript& ally, glm::vec3 direction)> knockDown;
     };
     inline static AllyTargetHooks allyTargets;
-    // Template of the ice a chaser wears while frozen.
-    inline static std::string FreezeEffectTemplate;
 
     std::shared_ptr<engine::AnimatorOverrideController> overrideController;
     glm::vec3 dest{0.0f};

@@ -10,6 +10,7 @@
 #include "game/core/AB.h"
 #include "game/core/GCM.h"
 #include "game/core/MF.h"
+#include "game/economy/FreezeRV.h"
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
 #include "game/hud/PlusPointScript.h"
@@ -381,15 +382,17 @@ void PedestrianScript::OnFreeze(const bool enable) {
 }
 
 engine::GameObject* PedestrianScript::MakeFreezeEffect() {
+    const FreezeRV* const freeze = FreezeRV::Instance();
+    const std::string effect = freeze != nullptr ? freeze->FreezeFX : std::string();
     engine::GameObject* ice = nullptr;
-    if (!FreezeEffectTemplate.empty()) {
-        ice = engine::Instantiate(FreezeEffectTemplate, transform().position(),
-                                  transform().rotation(), &transform());
+    if (!effect.empty()) {
+        ice = engine::Instantiate(effect, transform().position(), transform().rotation(),
+                                  &transform());
     }
     if (ice == nullptr) {
         // The frozen state lives on this object's presence, so it is made bare if need be.
         spdlog::warn("Pedestrian '{}' freezes without ice: no template '{}'", gameObject().name,
-                     FreezeEffectTemplate);
+                     effect);
         ice = engine::World::Current().CreateGameObject("Freeze");
         ice->transform().SetParent(&transform(), false);
     }

@@ -52,6 +52,23 @@ protected:
         }
     }
 
+    // The children of `parent` made from the template `name`.
+    static int ChildrenFrom(const engine::Transform& parent, const std::string& name) {
+        int count = 0;
+        for (const engine::Transform* child : parent.children()) {
+            count += child->gameObject().templateName() == name ? 1 : 0;
+        }
+        return count;
+    }
+
+    int FrozenInIce() const {
+        int count = 0;
+        for (const game::PedestrianScript* pedestrian : crowd) {
+            count += ChildrenFrom(pedestrian->transform(), FreezeRV::Instance()->FreezeFX);
+        }
+        return count;
+    }
+
     std::vector<game::PedestrianScript*> crowd;
 };
 
@@ -95,6 +112,8 @@ TEST_F(RunFreeze, PressingTheButtonFreezesUntilTheNextPressAfterTheVideo) {
     EXPECT_TRUE(freeze.FreezeScreen->activeInHierarchy());
     EXPECT_FALSE(freeze.Container->activeSelf());
     EXPECT_EQ(raised, std::vector<bool>{true});
+    EXPECT_EQ(FrozenInIce(), 10) << "every chaser wears the ice";
+    EXPECT_EQ(ChildrenFrom(game::PlayerScript::Instance->transform(), freeze.PlayerFreezeFX), 1);
     Tap({270.0f, 700.0f});
     EXPECT_TRUE(GamePhase::IsPaused()) << "no resuming before the video";
     world.StepFixed(80);
@@ -105,6 +124,8 @@ TEST_F(RunFreeze, PressingTheButtonFreezesUntilTheNextPressAfterTheVideo) {
     world.StepFixed(130);
     EXPECT_FALSE(freeze.FreezeScreen->activeSelf());
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+    world.StepFixed();
+    EXPECT_EQ(FrozenInIce(), 0) << "the thaw takes the ice off";
     Chase(3.0f, 3);
     EXPECT_FALSE(freeze.Container->activeSelf()) << "one freeze a level";
     FreezeRV::OnFreeze.Unsubscribe(subscription);

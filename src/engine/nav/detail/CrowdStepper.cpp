@@ -25,6 +25,9 @@ constexpr float TOPOLOGY_SECONDS = 0.5f;
 constexpr int GRID_QUERY_AGENTS = 32;
 // Neighbours are collected every this many frames, a share of the crowd each frame.
 constexpr int NEIGHBOUR_FRAMES = 2;
+// Avoidance is sampled every this many frames for an agent with company, a share of the crowd
+// each frame; in between it keeps the last answer, turned to its new heading.
+constexpr int AVOIDANCE_FRAMES = 2;
 // Corners are found again once the agent moved this far since they were found...
 constexpr float CORNER_REFRESH_DISTANCE = 0.4f;
 // ... or whenever it is this close to the first of them, where it turns...
@@ -112,8 +115,8 @@ void CrowdStepper::Step(float deltaTime, unsigned navMeshVersion) {
         }
         Steer(agent);
     }
-    for (dtCrowdAgent* agent : walking_) {
-        Avoid(*agent);
+    for (size_t i = 0; i < walking_.size(); ++i) {
+        Avoid(*walking_[i], walkingIndex_[i]);
     }
     for (dtCrowdAgent* agent : walking_) {
         const float most = agent->params.maxAcceleration * deltaTime;
@@ -371,9 +374,14 @@ void CrowdStepper::Steer(dtCrowdAgent& agent) const {
     dtVscale(agent.dvel, direction, agent.desiredSpeed * toGoal / slowDown);
 }
 
-void CrowdStepper::Avoid(dtCrowdAgent& agent) {
+void CrowdStepper::Avoid(dtCrowdAgent& agent, int index) {
     if ((agent.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) == 0) {
         dtVcopy(agent.nvel, agent.dvel);
+        return;
+    }
+    Memory& memory = memory_[static_cast<size_t>(index)];
+    if ((index + frame_) % AVOIDANCE_FRAMES != 0 && memory.avoided) {
+        KeepAvoidance(agent, memory);
         return;
     }
     avoidance_->reset();
@@ -393,11 +401,28 @@ void CrowdStepper::Avoid(dtCrowdAgent& agent) {
     if (avoidance_->getObstacleCircleCount() == 0 && avoidance_->getObstacleSegmentCount() == 0) {
         // Nothing near: the way it wants to go is the answer.
         dtVcopy(agent.nvel, agent.dvel);
+        memory.avoided = false;
         return;
     }
     avoidance_->sampleVelocityAdaptive(
         agent.npos, agent.params.radius, agent.desiredSpeed, agent.vel, agent.dvel, agent.nvel,
         crowd_->getObstacleAvoidanceParams(agent.params.obstacleAvoidanceType));
+    memory.avoided = true;
+    memory.avoidanceTurn = TurnBetween(agent.dvel, agent.nvel);
+    memory.avoidanceShare = agent.desiredSpeed > 0.0001f
+                                ? std::hypot(agent.nvel[0], agent.nvel[2]) / agent.desiredSpeed
+                                : 0.0f;
+}
+
+float CrowdStepper::TurnBetween(const float* from, const float* to) {
+    return std::atan2(to[2], to[0]) - std::atan2(from[2], from[0]);
+}
+
+void CrowdStepper::KeepAvoidance(dtCrowdAgent& agent, const Memory& memory) {
+    // The same turn away from, and share of, the way it wants to go now.
+    const float heading = std::atan2(agent.dvel[2], agent.dvel[0]) + memory.avoidanceTurn;
+    const float speed = agent.desiredSpeed * memory.avoidanceShare;
+    dtVset(agent.nvel, std::cos(heading) * speed, 0.0f, std::sin(heading) * speed);
 }
 
 void CrowdStepper::ResolveCollisions() {

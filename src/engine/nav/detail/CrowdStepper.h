@@ -30,6 +30,10 @@ private:
         dtPolyRef cornersLastPoly = 0;
         int cornersPathCount = -1;
         int cornersAge = 0;
+        // The last avoidance answer, as a turn from the desired heading and a share of its speed.
+        bool avoided = false;
+        float avoidanceTurn = 0.0f;
+        float avoidanceShare = 1.0f;
     };
 
     void CheckPaths();
@@ -40,7 +44,9 @@ private:
     void CollectNeighbours(dtCrowdAgent& agent, int index);
     void UpdateCorners(dtCrowdAgent& agent, Memory& memory);
     void Steer(dtCrowdAgent& agent) const;
-    void Avoid(dtCrowdAgent& agent);
+    void Avoid(dtCrowdAgent& agent, int index);
+    static float TurnBetween(const float* from, const float* to);
+    static void KeepAvoidance(dtCrowdAgent& agent, const Memory& memory);
     void ResolveCollisions();
     void MoveAlongSurface(dtCrowdAgent& agent);
 

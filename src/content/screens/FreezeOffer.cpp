@@ -29,7 +29,8 @@ void Pulse(engine::Transform& target) {
         ->SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-engine::GameObject& AddFreezeButton(engine::Transform& offer, game::FreezeRV& freeze) {
+engine::GameObject& AddFreezeButton(const ScreenBuild& build, engine::Transform& offer,
+                                    game::FreezeRV& freeze) {
     engine::RectTransform& container =
         AddPanel(offer, "FreezeButton", {RIGHT_MIDDLE, {-150.0f, 160.0f}, {240.0f, 300.0f}});
     engine::Button& button =
@@ -37,8 +38,8 @@ engine::GameObject& AddFreezeButton(engine::Transform& offer, game::FreezeRV& fr
                       {TOP, {0.0f, -110.0f}, {210.0f, 210.0f}}, BLUE, BLUE_LIP);
     AddEmoji(button.transform(), "Video", "🎬", {TOP_RIGHT, {-10.0f, -10.0f}, {80.0f, 80.0f}});
     button.onClick.Subscribe([&freeze] { freeze.OnButtonClicked(); });
-    AddLabel(container.transform(), "Label", "FREEZE", {BOTTOM, {0.0f, 40.0f}, {240.0f, 80.0f}},
-             60.0f, ICE);
+    build.Translate("ingameScreen", AddLabel(container.transform(), "Label", "FREEZE",
+                                             {BOTTOM, {0.0f, 40.0f}, {240.0f, 80.0f}}, 60.0f, ICE));
     Pulse(button.transform());
     container.gameObject().SetActive(false);
     return container.gameObject();
@@ -46,14 +47,16 @@ engine::GameObject& AddFreezeButton(engine::Transform& offer, game::FreezeRV& fr
 
 // Shown over the run while it is paused; nothing on it takes a press, so the press that
 // resumes the run is not mistaken for a press on a button.
-engine::GameObject& AddFreezeScreen(engine::Transform& offer) {
+engine::GameObject& AddFreezeScreen(const ScreenBuild& build, engine::Transform& offer) {
     engine::RectTransform& screen = AddFullPanel(offer, "FreezeScreen");
     AddShape(screen.transform(), "Tint", {}, ICE_TINT).rectTransform()->Stretch();
     AddEmoji(screen.transform(), "Snow", "❄️", {TOP, {0.0f, -560.0f}, {200.0f, 200.0f}});
-    AddLabel(screen.transform(), "Title", "FROZEN!", {TOP, {0.0f, -760.0f}, {1000.0f, 170.0f}},
-             150.0f, ICE);
+    build.Translate("ingameScreen",
+                    AddLabel(screen.transform(), "Title", "FROZEN!",
+                             {TOP, {0.0f, -760.0f}, {1000.0f, 170.0f}}, 150.0f, ICE));
     engine::Text& hint = AddLabel(screen.transform(), "Hint", "TAP TO CONTINUE",
                                   {BOTTOM, {0.0f, 300.0f}, {900.0f, 110.0f}}, 80.0f, WHITE);
+    build.Translate("ingameScreen", hint);
     Pulse(hint.transform());
     screen.gameObject().SetActive(false);
     return screen.gameObject();
@@ -78,8 +81,8 @@ void BuildFreezeOffer(const ScreenBuild& build) {
     // Always active, so the pause and resume outlive the in-game screen's changes.
     engine::RectTransform& offer = AddFullPanel(build.root, "FreezeOffer");
     auto& freeze = *offer.gameObject().AddComponent<game::FreezeRV>();
-    freeze.Container = &AddFreezeButton(offer.transform(), freeze);
-    freeze.FreezeScreen = &AddFreezeScreen(offer.transform());
+    freeze.Container = &AddFreezeButton(build, offer.transform(), freeze);
+    freeze.FreezeScreen = &AddFreezeScreen(build, offer.transform());
     feedback::RegisterEffectTemplates();
     freeze.FreezeFX = feedback::FREEZE_ICE;
     freeze.PlayerFreezeFX = feedback::PLAYER_FROST;

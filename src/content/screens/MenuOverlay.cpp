@@ -22,11 +22,13 @@ constexpr float ANNOUNCE_REST_Y = 260.0f;
 constexpr float POINTER_PULSE = 1.15f;
 constexpr float POINTER_SECONDS = 0.5f;
 
-engine::RectTransform& AddGangButton(engine::Transform& menu, game::GeneralUIScript& overlay) {
+engine::RectTransform& AddGangButton(const ScreenBuild& build, engine::Transform& menu,
+                                     game::GeneralUIScript& overlay) {
     engine::Button& button =
         AddButton(menu, "GangMode", "GANG MODE",
                   {BOTTOM, {game::GeneralUIScript::GANG_BUTTON_X, 780.0f}, {560.0f, 170.0f}},
                   ORANGE, ORANGE_LIP);
+    build.Translate("ingameScreen", ButtonLabel(button));
     engine::RectTransform& label = *ButtonLabel(button).rectTransform();
     label.SetAnchoredPosition({55.0f, 4.0f});
     label.SetSizeDelta({340.0f, 130.0f});
@@ -67,7 +69,7 @@ void BuildMenuOverlay(const ScreenBuild& build) {
     engine::RectTransform& root = AddFullPanel(build.root, "MenuOverlay");
     auto& overlay = *root.gameObject().AddComponent<game::GeneralUIScript>();
     if (engine::GameObject* menu = flow.Menu.Get()) {
-        engine::RectTransform& gangButton = AddGangButton(menu->transform(), overlay);
+        engine::RectTransform& gangButton = AddGangButton(build, menu->transform(), overlay);
         overlay.gangModeButton = &gangButton;
         overlay.pointer = &AddPointer(gangButton);
     }
@@ -75,8 +77,11 @@ void BuildMenuOverlay(const ScreenBuild& build) {
         overlay.inGameCanvas = &inGame->transform();
     }
     overlay.announcements[0] =
-        &AddAnnouncement(root.transform(), "BonusLevel", "BONUS LEVEL!", GOLD);
-    overlay.announcements[1] = &AddAnnouncement(root.transform(), "BossLevel", "BOSS LEVEL!", RED);
+        &AddAnnouncement(root.transform(), "BonusLevel", "BONUS LEVEL", GOLD);
+    overlay.announcements[1] = &AddAnnouncement(root.transform(), "BossLevel", "BOSS LEVEL", RED);
+    for (engine::Text* announcement : overlay.announcements) {
+        build.Translate("ingameScreen", *announcement);
+    }
 }
 
 } // namespace content::screens

@@ -18,7 +18,8 @@
 namespace content::screens {
 namespace {
 
-void BuildCountdownPanel(engine::Transform& overlay, game::ReviveScript& offers, const int panel,
+void BuildCountdownPanel(const ScreenBuild& build, engine::Transform& overlay,
+                         game::ReviveScript& offers, const int panel,
                          const std::string& offerLabel) {
     engine::RectTransform& root = AddFullPanel(overlay, panel == 0 ? "Revive" : "SkipLevel");
     AddBackdrop(root.transform(), DIM);
@@ -43,10 +44,12 @@ void BuildCountdownPanel(engine::Transform& overlay, game::ReviveScript& offers,
             game::LevelScript::Instance->SkipLevelRequest();
         }
     });
+    build.Translate("failScreen", ButtonLabel(accept));
     offers.rvBtns[panel] = &accept.transform();
-    engine::Button& decline = AddButton(root.transform(), "Decline", "No thanks",
+    engine::Button& decline = AddButton(root.transform(), "Decline", "NO, THANKS",
                                         {CENTER, {0, -280}, {300, 90}}, RED, RED_LIP);
     decline.onClick.Subscribe([&offers, panel] { offers.Decline(panel); });
+    build.Translate("failScreen", ButtonLabel(decline));
     offers.skipBtns[panel] = &decline.transform();
     root.gameObject().SetActive(false);
 }
@@ -56,8 +59,9 @@ void BuildCountdownPanel(engine::Transform& overlay, game::ReviveScript& offers,
 void BuildReviveOverlay(const ScreenBuild& build) {
     engine::RectTransform& overlay = AddFullPanel(build.root, "ReviveOverlay");
     auto& offers = *overlay.gameObject().AddComponent<game::ReviveScript>();
-    BuildCountdownPanel(overlay.transform(), offers, game::ReviveScript::REVIVE, "Revive");
-    BuildCountdownPanel(overlay.transform(), offers, game::ReviveScript::SKIP_LEVEL, "Skip level");
+    BuildCountdownPanel(build, overlay.transform(), offers, game::ReviveScript::REVIVE, "REVIVE");
+    BuildCountdownPanel(build, overlay.transform(), offers, game::ReviveScript::SKIP_LEVEL,
+                        "SKIP LEVEL");
 }
 
 void BuildTapTapOverlay(const ScreenBuild& build) {

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
@@ -26,27 +27,35 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aThreshold;
 layout(location = 4) in float aMode;
 uniform mat4 uViewProjection;
+uniform mat4 uView;
 out vec2 vUv;
 out vec4 vColor;
 out float vThreshold;
+out float vViewDepth;
 flat out int vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vThreshold = aThreshold;
     vMode = int(aMode + 0.5);
+    vViewDepth = -(uView * vec4(aPosition, 1.0)).z;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 // The glyph modes of the canvas shader: 2 premultiplied texture (colour emoji), 3 distance
-// field, 4 silhouette. Derivatives are taken before branching.
+// field, 4 silhouette. Derivatives are taken before branching. Fog fades the text towards
+// the fog colour as it does the meshes around it.
 constexpr const char* FRAGMENT_SHADER = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vThreshold;
+in float vViewDepth;
 flat in int vMode;
 uniform sampler2D uAtlas;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogEnabled;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uAtlas, vUv / vec2(textureSize(uAtlas, 0)));
@@ -62,6 +71,11 @@ void main() {
     }
     if (result.a < 0.002) {
         discard;
+    }
+    if (uFogEnabled > 0.5) {
+        float span = max(uFogRange.y - uFogRange.x, 0.0001);
+        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
+        result.rgb = mix(uFogColor.rgb * result.a, result.rgb, clear);
     }
     fragColor = result;
 }
@@ -173,7 +187,12 @@ void WorldTextRenderer::DrawInScene(const Camera& camera, const glm::mat4& viewP
     }
     shader_->Use();
     shader_->Set("uViewProjection", viewProjection);
+    shader_->Set("uView", camera.worldToCameraMatrix());
     shader_->Set("uAtlas", 0);
+    shader_->Set("uFogEnabled", RenderSettings::fog ? 1.0f : 0.0f);
+    shader_->Set("uFogColor", RenderSettings::fogColor);
+    shader_->Set("uFogRange",
+                 glm::vec2(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

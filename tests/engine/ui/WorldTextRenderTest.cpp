@@ -1,4 +1,5 @@
 #include "../render/GlFixture.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -169,6 +170,27 @@ TEST_F(WorldTextRender, OutlineAndColourAreDrawnAndTransparentTextIsNot) {
     EXPECT_LT(outline.low.y, fill.low.y);
     EXPECT_GT(outline.high.y, fill.high.y);
     EXPECT_TRUE(Matching(&WorldTextRender::Bright).empty());
+}
+
+TEST_F(WorldTextRender, FogFadesAFarTextTowardsTheFogColour) {
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    engine::RenderSettings::fogStartDistance = 50.0f;
+    engine::RenderSettings::fogEndDistance = 80.0f;
+    const struct {
+        const char* where;
+        float distance;
+        glm::ivec4 ink;
+    } cases[] = {{"before the fog", 40.0f, {255, 255, 255, 255}},
+                 {"halfway into it", 65.0f, {128, 128, 255, 255}},
+                 {"past its end", 90.0f, {0, 0, 255, 255}}};
+    for (const auto& [where, distance, ink] : cases) {
+        SCOPED_TRACE(where);
+        engine::Text& text = AddText("H", {0.0f, 0.0f, distance}, 300.0f * distance / 5.0f);
+        Draw();
+        EXPECT_TRUE(render_test::Near(Pixel(width / 2, height / 2), ink, 3));
+        engine::Destroy(&text.gameObject());
+    }
 }
 
 TEST_F(WorldTextRender, ManyTextsShareOneDrawCall) {

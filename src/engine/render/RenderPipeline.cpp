@@ -35,15 +35,16 @@ glm::vec3 Rgb(glm::vec4 color) {
 } // namespace
 
 RenderPipeline::RenderPipeline(int samples) : samples_(samples) {
-    const std::string litVertex = std::string(shaders::LIT_INPUTS) + shaders::LIT_VERTEX;
-    const std::string vertexLitVertex =
-        std::string(shaders::LIT_INPUTS) + shaders::VERTEX_LIT_VERTEX;
-    ready_ =
-        lit_.Build("lit", litVertex.c_str(), shaders::LIT_FRAGMENT) &&
-        vertexLit_.Build("vertex-lit", vertexLitVertex.c_str(), shaders::VERTEX_LIT_FRAGMENT) &&
-        shadow_.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) &&
-        sky_.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT) &&
-        particle_.Build("particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT);
+    const std::string inputs = shaders::LIT_INPUTS;
+    const std::string fog = shaders::FOG;
+    ready_ = lit_.Build("lit", (inputs + shaders::LIT_VERTEX).c_str(),
+                        (fog + shaders::LIT_FRAGMENT).c_str()) &&
+             vertexLit_.Build("vertex-lit", (inputs + shaders::VERTEX_LIT_VERTEX).c_str(),
+                              (fog + shaders::VERTEX_LIT_FRAGMENT).c_str()) &&
+             shadow_.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) &&
+             sky_.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT) &&
+             particle_.Build("particle", shaders::PARTICLE_VERTEX,
+                             (fog + shaders::PARTICLE_FRAGMENT).c_str());
     white_ = Texture::SolidColor(glm::vec4(1.0f));
     shadowsAvailable_ = shadowMap_.Create(SHADOW_MAP_SIZE);
     glGenBuffers(1, &instanceBuffer_);

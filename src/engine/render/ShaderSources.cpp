@@ -2,6 +2,21 @@
 
 namespace engine::shaders {
 
+const char* const FOG = R"(
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform float uFogEnabled;
+
+// The share of a surface's own colour left at a view depth: 1 before the fog, 0 past its end.
+float FogClear(float viewDepth) {
+    if (uFogEnabled < 0.5) {
+        return 1.0;
+    }
+    float span = max(uFogRange.y - uFogRange.x, 0.0001);
+    return clamp((uFogRange.y - viewDepth) / span, 0.0, 1.0);
+}
+)";
+
 const char* const LIT_INPUTS = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -69,9 +84,6 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
-uniform vec2 uFogRange;
-uniform float uFogEnabled;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
@@ -117,10 +129,8 @@ void main() {
                 highlightColor * highlight * gloss * direct;
     }
     color += vEmission;
-    if (uFogEnabled > 0.5 && vSurface.w > 0.5) {
-        float span = max(uFogRange.y - uFogRange.x, 0.0001);
-        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
-        color = mix(uFogColor.rgb, color, clear);
+    if (vSurface.w > 0.5) {
+        color = mix(uFogColor.rgb, color, FogClear(vViewDepth));
     }
     fragColor = vec4(color, base.a);
 }
@@ -178,9 +188,6 @@ in vec3 vAdded;
 in float vViewDepth;
 in float vFogged;
 
-uniform vec4 uFogColor;
-uniform vec2 uFogRange;
-uniform float uFogEnabled;
 uniform sampler2D uTexture;
 
 out vec4 fragColor;
@@ -188,10 +195,8 @@ out vec4 fragColor;
 void main() {
     vec4 base = vColor * texture(uTexture, vUV);
     vec3 color = base.rgb * vLight + vAdded;
-    if (uFogEnabled > 0.5 && vFogged > 0.5) {
-        float span = max(uFogRange.y - uFogRange.x, 0.0001);
-        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
-        color = mix(uFogColor.rgb, color, clear);
+    if (vFogged > 0.5) {
+        color = mix(uFogColor.rgb, color, FogClear(vViewDepth));
     }
     fragColor = vec4(color, base.a);
 }
@@ -275,9 +280,6 @@ in float vSprite;
 in float vViewDepth;
 
 uniform sampler2D uTexture;
-uniform vec4 uFogColor;
-uniform vec2 uFogRange;
-uniform float uFogEnabled;
 uniform float uAdditive;
 
 out vec4 fragColor;
@@ -315,11 +317,8 @@ void main() {
     if (color.a <= 0.003) {
         discard;
     }
-    if (uFogEnabled > 0.5) {
-        float span = max(uFogRange.y - uFogRange.x, 0.0001);
-        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
-        color.rgb = mix(uAdditive > 0.5 ? vec3(0.0) : uFogColor.rgb, color.rgb, clear);
-    }
+    color.rgb =
+        mix(uAdditive > 0.5 ? vec3(0.0) : uFogColor.rgb, color.rgb, FogClear(vViewDepth));
     fragColor = color;
 }
 )";

@@ -4,6 +4,9 @@ namespace engine::shaders {
 
 // Shader bodies without a #version line. They stay within what GLSL ES 3.00 accepts, so the
 // same text serves GL 3.3 core here and GLES 3.0 on phones; GlShader adds the header.
+// The fog's uniforms and `FogClear(viewDepth)`, put before the fragment shaders that fade
+// into the fog.
+extern const char* const FOG;
 // The inputs and helpers both lit vertex shaders start with.
 extern const char* const LIT_INPUTS;
 extern const char* const LIT_VERTEX;

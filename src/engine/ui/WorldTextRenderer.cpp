@@ -6,6 +6,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawContext.h"
@@ -15,6 +16,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
+#include <string>
 
 namespace engine {
 
@@ -53,9 +55,6 @@ in float vThreshold;
 in float vViewDepth;
 flat in int vMode;
 uniform sampler2D uAtlas;
-uniform vec4 uFogColor;
-uniform vec2 uFogRange;
-uniform float uFogEnabled;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uAtlas, vUv / vec2(textureSize(uAtlas, 0)));
@@ -72,11 +71,7 @@ void main() {
     if (result.a < 0.002) {
         discard;
     }
-    if (uFogEnabled > 0.5) {
-        float span = max(uFogRange.y - uFogRange.x, 0.0001);
-        float clear = clamp((uFogRange.y - vViewDepth) / span, 0.0, 1.0);
-        result.rgb = mix(uFogColor.rgb * result.a, result.rgb, clear);
-    }
+    result.rgb = mix(uFogColor.rgb * result.a, result.rgb, FogClear(vViewDepth));
     fragColor = result;
 }
 )";
@@ -155,7 +150,8 @@ bool WorldTextRenderer::EnsureGl() {
     }
     ReleaseGl();
     shader_ = std::make_unique<GlShader>();
-    if (!shader_->Build("world text", VERTEX_SHADER, FRAGMENT_SHADER)) {
+    const std::string fragment = std::string(shaders::FOG) + FRAGMENT_SHADER;
+    if (!shader_->Build("world text", VERTEX_SHADER, fragment.c_str())) {
         spdlog::error("the world text shader did not build; texts in the scene are not drawn");
         failed_ = true;
         return false;

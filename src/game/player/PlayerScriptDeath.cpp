@@ -46,7 +46,8 @@ void PlayerScript::Die(const bool puppetKill) {
 }
 
 void PlayerScript::DieOf(const char* cause, const bool puppetKill) {
-    if (!dead) {
+    // Only what can kill names itself: not a hit on the dead, nor one in a jump.
+    if (!dead && !jumping) {
         causeOfDeath = cause;
     }
     if (actions.die) {

@@ -79,11 +79,15 @@ TEST_F(DeathFixture, BulletDuringAJumpDoesNothing) {
     EXPECT_EQ(deathCalls, 0);
     EXPECT_EQ(reviveOffers, 0);
     EXPECT_EQ(game::GCM::currentWinStreak(), 2);
+    EXPECT_EQ(player->causeOfDeath, "") << "nothing killed it";
 
     player->jumping = false;
     Touch("bullet");
     EXPECT_TRUE(player->dead);
     EXPECT_EQ(deathCalls, 1);
+    EXPECT_EQ(player->causeOfDeath, "bullet");
+    Touch("glove");
+    EXPECT_EQ(player->causeOfDeath, "bullet") << "a hit on the dead changes nothing";
     game::PlayerScript::OnPlayerDeath.Unsubscribe(subscription);
 }
 

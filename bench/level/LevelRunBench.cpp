@@ -140,7 +140,9 @@ void BM_LevelFrameRendered(benchmark::State& state) {
     }
     {
         MainSceneRun run;
-        const auto& renderer = run.world().AddService<engine::RenderService>(*window);
+        auto& renderer = run.world().AddService<engine::RenderService>(*window);
+        // As the player's window draws: nothing is read back.
+        renderer.SetFrameKept(false);
         MeasureChaseFrames(state, run, static_cast<int>(state.range(0)), &renderer,
                            static_cast<int>(state.range(1)));
         state.counters["engineQuality"] = engine::QualitySettings::GetQualityLevel();

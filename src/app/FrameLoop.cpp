@@ -56,7 +56,9 @@ int FrameLoop::RunHeadless() {
 }
 
 int FrameLoop::RunWindowed(engine::Window& window) {
-    world_.AddService<engine::RenderService>(window);
+    auto& renderer = world_.AddService<engine::RenderService>(window);
+    // Only a screenshot reads a frame back; the player's frames go straight to the window.
+    renderer.SetFrameKept(!options_.screenshot.empty());
     TellInputTheSurface(world_, window);
     if (!options_.screenshot.empty() && options_.frames && *options_.frames < options_.atFrame) {
         spdlog::warn("--frames {} ends the run before the screenshot at frame {}", *options_.frames,

@@ -100,8 +100,12 @@ void RenderService::OnFrame(FramePhase phase) {
     if (phase != FramePhase::Render) {
         return;
     }
-    DrawFrame();
-    output().BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+    if (!frameKept_ && pipeline_->ready() && QualitySettings::RenderScale() < 1.0f) {
+        DrawStraightToWindow();
+    } else {
+        DrawFrame();
+        output().BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+    }
     window_.Present();
 }
 
@@ -117,30 +121,56 @@ const FrameTarget& RenderService::output() const {
     return upscaled_ ? *upscaled_ : pipeline_->target();
 }
 
-void RenderService::DrawFrame() {
+bool RenderService::PrepareScene() {
     stats_ = {};
+    const float scale = QualitySettings::RenderScale();
     const int windowWidth = window_.drawableWidth();
     const int windowHeight = window_.drawableHeight();
-    const float scale = QualitySettings::RenderScale();
     const int width = scale < 1.0f ? Scaled(windowWidth, scale) : windowWidth;
     const int height = scale < 1.0f ? Scaled(windowHeight, scale) : windowHeight;
-    FrameTarget& target = pipeline_->target();
     const int samples = std::min(pipeline_->samples(), QualitySettings::current().antiAliasing);
-    if (!target.Ensure(width, height, std::max(0, samples))) {
-        return;
-    }
-    if (!pipeline_->ready()) {
-        pipeline_->ClearTarget(target.resolvedFramebuffer(), width, height);
-        Upscale(windowWidth, windowHeight);
-        return;
-    }
-    DrawScreenCameras(width, height);
+    return pipeline_->target().Ensure(width, height, std::max(0, samples));
+}
+
+void RenderService::DrawScene() {
+    FrameTarget& target = pipeline_->target();
+    DrawScreenCameras(target.width(), target.height());
     target.Resolve();
-    FrameTarget& frame = Upscale(windowWidth, windowHeight);
-    DrawOverlays(frame.resolvedFramebuffer(), frame.width(), frame.height());
     if (++framesDrawn_ % MESH_SWEEP_FRAMES == 0) {
         pipeline_->DropUnusedMeshes();
     }
+}
+
+void RenderService::DrawFrame() {
+    frameInWindowOnly_ = false;
+    if (!PrepareScene()) {
+        return;
+    }
+    const int windowWidth = window_.drawableWidth();
+    const int windowHeight = window_.drawableHeight();
+    if (!pipeline_->ready()) {
+        FrameTarget& target = pipeline_->target();
+        pipeline_->ClearTarget(target.resolvedFramebuffer(), target.width(), target.height());
+        Upscale(windowWidth, windowHeight);
+        return;
+    }
+    DrawScene();
+    FrameTarget& frame = Upscale(windowWidth, windowHeight);
+    DrawOverlays(frame.resolvedFramebuffer(), frame.width(), frame.height());
+}
+
+void RenderService::DrawStraightToWindow() {
+    if (!PrepareScene()) {
+        return;
+    }
+    DrawScene();
+    const int windowWidth = window_.drawableWidth();
+    const int windowHeight = window_.drawableHeight();
+    // The window-sized copy would only be read back, and nobody reads this frame.
+    upscaled_.reset();
+    pipeline_->target().BlitToWindow(windowWidth, windowHeight);
+    DrawOverlays(0, windowWidth, windowHeight);
+    frameInWindowOnly_ = true;
 }
 
 void RenderService::DrawScreenCameras(int width, int height) {
@@ -213,6 +243,13 @@ void RenderService::DrawOverlays(unsigned framebuffer, int width, int height) {
 }
 
 std::vector<std::uint8_t> RenderService::ReadFramePixels(int& width, int& height) const {
+    if (frameInWindowOnly_) {
+        spdlog::error("the last frame went straight to the window and cannot be read back; "
+                      "keep frames with SetFrameKept(true) to read them");
+        width = 0;
+        height = 0;
+        return {};
+    }
     const FrameTarget& target = output();
     width = target.width();
     height = target.height();

@@ -37,9 +37,13 @@ public:
     // Draws the frame without showing it; the Render phase draws and shows.
     void DrawFrame();
     void OnFrame(FramePhase phase) override;
+    // Kept frames (the default) are drawn off the window so they can be read back. Unkept, a
+    // scaled-down scene is stretched straight into the window and the overlays are drawn
+    // there: one full-window copy less each frame, and nothing to read.
+    void SetFrameKept(bool kept) { frameKept_ = kept; }
 
     // The last drawn frame as RGBA8, rows bottom to top, at the window's size whatever the
-    // render scale.
+    // render scale; empty, with a log line, when it went straight to the window.
     std::vector<std::uint8_t> ReadFramePixels(int& width, int& height) const;
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
@@ -52,6 +56,11 @@ public:
     bool ready() const;
 
 private:
+    // Sizes the scene target for this frame; false when it cannot be made.
+    bool PrepareScene();
+    // The screen cameras into the scene target, resolved.
+    void DrawScene();
+    void DrawStraightToWindow();
     void DrawScreenCameras(int width, int height);
     void DrawScenePasses(const Camera& camera, unsigned framebuffer, int width, int height);
     // Stretches a scaled-down scene to the window's size; returns what overlays draw over.
@@ -67,6 +76,8 @@ private:
     std::vector<ScenePass*> scenePasses_;
     RenderStats stats_;
     int framesDrawn_ = 0;
+    bool frameKept_ = true;
+    bool frameInWindowOnly_ = false;
 };
 
 } // namespace engine

@@ -113,6 +113,42 @@ TEST_F(RenderScale, OverlaysDrawAtTheWindowsFullResolution) {
     EXPECT_TRUE(Near(Pixel(42, row), {0, 0, 0, 255}, 0)) << "a smeared overlay";
 }
 
+// The offscreen window is a single buffer, so what the frame left in it can be read back.
+std::vector<std::uint8_t> WindowPixels(int width, int height) {
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+TEST_F(RenderScale, AnUnkeptScaledFrameGoesStraightToTheWindowWithSharpOverlays) {
+    UseScale(0.5f);
+    engine::Camera& camera = LitCubeScene();
+    ColumnPass column(41);
+    renderer->AddOverlay(&column);
+    renderer->SetFrameKept(false);
+    world.StepFixed();
+    width = window.drawableWidth();
+    height = window.drawableHeight();
+    pixels = WindowPixels(width, height);
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({1.0f, 0.5f, 5.5f})), LIT_PAINT));
+    const int row = height / 4;
+    EXPECT_TRUE(Near(Pixel(41, row), {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(Near(Pixel(40, row), {0, 0, 0, 255}, 0)) << "a smeared overlay";
+    int readWidth = -1;
+    int readHeight = -1;
+    EXPECT_TRUE(renderer->ReadFramePixels(readWidth, readHeight).empty())
+        << "nothing is kept to read";
+
+    renderer->SetFrameKept(true);
+    Draw();
+    renderer->RemoveOverlay(&column);
+    EXPECT_EQ(width, window.drawableWidth());
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({1.0f, 0.5f, 5.5f})), LIT_PAINT));
+    EXPECT_TRUE(Near(Pixel(41, row), {255, 255, 255, 255}, 0));
+}
+
 TEST_F(RenderScale, GoingBackToFullScaleDrawsTheSceneAtTheWindowsSize) {
     engine::Camera& camera = LitCubeScene();
     UseScale(0.5f);

@@ -37,9 +37,10 @@ glm::vec3 Rgb(glm::vec4 color) {
 RenderPipeline::RenderPipeline(int samples) : samples_(samples) {
     const std::string inputs = shaders::LIT_INPUTS;
     const std::string fog = shaders::FOG;
+    const std::string light = shaders::LIGHT;
     ready_ = lit_.Build("lit", (inputs + shaders::LIT_VERTEX).c_str(),
-                        (fog + shaders::LIT_FRAGMENT).c_str()) &&
-             vertexLit_.Build("vertex-lit", (inputs + shaders::VERTEX_LIT_VERTEX).c_str(),
+                        (fog + light + shaders::LIT_FRAGMENT).c_str()) &&
+             vertexLit_.Build("vertex-lit", (inputs + light + shaders::VERTEX_LIT_VERTEX).c_str(),
                               (fog + shaders::VERTEX_LIT_FRAGMENT).c_str()) &&
              shadow_.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) &&
              sky_.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT) &&

@@ -17,6 +17,29 @@ float FogClear(float viewDepth) {
 }
 )";
 
+const char* const LIGHT = R"(
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+
+// The sun on a surface of colour `base` at `position`: `multiply` scales the colour and `added`
+// (the highlight) goes on top. `surface` holds metallic and gloss; `visible` is the unshadowed
+// share of the sun.
+void Illuminate(vec3 normal, vec3 position, vec3 base, vec2 surface, float visible,
+                out vec3 multiply, out vec3 added) {
+    vec3 toLight = -uLightDirection;
+    float facing = max(dot(normal, toLight), 0.0);
+    float metallic = clamp(surface.x, 0.0, 1.0);
+    float gloss = clamp(surface.y, 0.0, 1.0);
+    vec3 halfway = normalize(toLight + normalize(uCameraPosition - position));
+    float highlight = pow(max(dot(normal, halfway), 0.0), exp2(gloss * 7.0 + 2.0));
+    vec3 direct = uLightColor * facing * visible;
+    multiply = uAmbient + direct * (1.0 - 0.4 * metallic);
+    added = mix(vec3(0.35), base * 1.5, metallic) * highlight * gloss * direct;
+}
+)";
+
 const char* const LIT_INPUTS = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -80,10 +103,6 @@ in vec4 vSurface;
 in float vViewDepth;
 in vec4 vShadowCoord;
 
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
@@ -115,18 +134,11 @@ void main() {
         if (!gl_FrontFacing) {
             normal = -normal;
         }
-        vec3 toLight = -uLightDirection;
-        float facing = max(dot(normal, toLight), 0.0);
-        float visible = LightVisibility();
-        float metallic = clamp(vSurface.x, 0.0, 1.0);
-        float gloss = clamp(vSurface.y, 0.0, 1.0);
-        vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        vec3 halfway = normalize(toLight + toEye);
-        float highlight = pow(max(dot(normal, halfway), 0.0), exp2(gloss * 7.0 + 2.0));
-        vec3 highlightColor = mix(vec3(0.35), base.rgb * 1.5, metallic);
-        vec3 direct = uLightColor * facing * visible;
-        color = base.rgb * (uAmbient + direct * (1.0 - 0.4 * metallic)) +
-                highlightColor * highlight * gloss * direct;
+        vec3 multiply;
+        vec3 added;
+        Illuminate(normal, vWorldPosition, base.rgb, vSurface.xy, LightVisibility(), multiply,
+                   added);
+        color = base.rgb * multiply + added;
     }
     color += vEmission;
     if (vSurface.w > 0.5) {
@@ -139,10 +151,6 @@ void main() {
 const char* const VERTEX_LIT_VERTEX = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uView;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 
 out vec4 vColor;
 out vec2 vUV;
@@ -165,18 +173,9 @@ void main() {
         vAdded = iEmission.rgb;
         return;
     }
-    vec3 normal = normalize(WorldNormal(model));
-    vec3 toLight = -uLightDirection;
-    float facing = max(dot(normal, toLight), 0.0);
-    float metallic = clamp(iSurface.x, 0.0, 1.0);
-    float gloss = clamp(iSurface.y, 0.0, 1.0);
-    vec3 toEye = normalize(uCameraPosition - world.xyz);
-    vec3 halfway = normalize(toLight + toEye);
-    float highlight = pow(max(dot(normal, halfway), 0.0), exp2(gloss * 7.0 + 2.0));
-    vec3 highlightColor = mix(vec3(0.35), vColor.rgb * 1.5, metallic);
-    vec3 direct = uLightColor * facing;
-    vLight = uAmbient + direct * (1.0 - 0.4 * metallic);
-    vAdded = highlightColor * highlight * gloss * direct + iEmission.rgb;
+    Illuminate(normalize(WorldNormal(model)), world.xyz, vColor.rgb, iSurface.xy, 1.0, vLight,
+               vAdded);
+    vAdded += iEmission.rgb;
 }
 )";
 

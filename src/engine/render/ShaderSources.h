@@ -7,6 +7,8 @@ namespace engine::shaders {
 // The fog's uniforms and `FogClear(viewDepth)`, put before the fragment shaders that fade
 // into the fog.
 extern const char* const FOG;
+// The sun's uniforms and `Illuminate`, the one lighting model of both lit shaders.
+extern const char* const LIGHT;
 // The inputs and helpers both lit vertex shaders start with.
 extern const char* const LIT_INPUTS;
 extern const char* const LIT_VERTEX;

@@ -25,12 +25,6 @@ FX& TheFX() {
     return *FX::Instance;
 }
 
-void Vibrate(int intensity) {
-    if (game::Haptics::Instance != nullptr) {
-        game::Haptics::Instance->HapticVibrate(intensity);
-    }
-}
-
 void RiseText(glm::vec3 at, const std::string& text) {
     if (game::PlusPointScript::Instance != nullptr) {
         game::PlusPointScript::Instance->PlayRiseString(at, text, 600.0f);
@@ -94,7 +88,7 @@ std::vector<FxDemoDirector::Act> FxDemoDirector::Opening() {
          [this] {
              TheFX().slap0.Play(HandOf(right));
              SlapImage(HandOf(right));
-             Vibrate(2);
+             game::Haptics::HapticVibrate(2);
          }},
         {0.05f, "Slap burst",
          [this] {
@@ -112,14 +106,14 @@ std::vector<FxDemoDirector::Act> FxDemoDirector::Effects() {
              TheFX().slap1.Play(HandOf(left));
              SlapSound(left->position());
              RiseText(left->position() + glm::vec3(0.0f, 1.0f, 0.0f), "+2");
-             Vibrate(2);
+             game::Haptics::HapticVibrate(2);
          }},
         {ACT_SPACING, "Uppercut hit",
          [this] {
              TheFX().slap0.Play(HandOf(right));
              SlapImage(HandOf(right));
              SlapSound(right->position());
-             Vibrate(3);
+             game::Haptics::HapticVibrate(3);
          }},
         {ACT_SPACING, "Fever hit",
          [this] {
@@ -130,23 +124,23 @@ std::vector<FxDemoDirector::Act> FxDemoDirector::Effects() {
          [this] {
              TheFX().bulletHitPS.Play(HandOf(player));
              TheFX().mainSource.Play(TheFX().pistolClip);
-             Vibrate(3);
+             game::Haptics::HapticVibrate(3);
          }},
         {ACT_SPACING, "Landing dust",
          [this] {
              TheFX().landing.Play(player->position());
-             Vibrate(3);
+             game::Haptics::HapticVibrate(3);
          }},
         {ACT_SPACING, "Body slam",
          [this] {
              TheFX().bodySlam.Play(middle->position());
              TheFX().mainSource.Play(TheFX().lastKick);
-             game::Haptics::Instance->SuccessVibration(4);
+             game::Haptics::SuccessVibration(4);
          }},
         {ACT_SPACING, "Booster flash",
          [this] {
              TheFX().booster.Play(player->position() + glm::vec3(0.0f, 0.3f, 1.0f));
-             game::Haptics::Instance->AccelerateHaptic();
+             game::Haptics::AccelerateHaptic();
          }},
         {ACT_SPACING, "Confetti blasts",
          [this] {

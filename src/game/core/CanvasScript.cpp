@@ -95,7 +95,7 @@ void CanvasScript::StartGame() {
     GamePhase::ChangePhase(GameAction::InGame);
     ShowZoneBar(false);
     Kelvari::HideCrossPromo();
-    Pulse(1);
+    Haptics::HapticVibrate(1);
     if (GCM::Instance != nullptr && GCM::Instance->bonusMode && hooks.startBonusSprint) {
         hooks.startBonusSprint();
     }
@@ -246,7 +246,7 @@ void CanvasScript::OpenSettings(const bool open) {
     } else {
         Kelvari::ShowCrossPromo();
     }
-    Pulse(1);
+    Haptics::HapticVibrate(1);
 }
 
 void CanvasScript::GetSetSound(const bool toggle) {
@@ -279,14 +279,14 @@ void CanvasScript::GetSetValue(const bool toggle) {
 
 void CanvasScript::OpenPrivacyPolicy() {
     Kelvari::ShowGDPRSettings();
-    Pulse(1);
+    Haptics::HapticVibrate(1);
 }
 
 void CanvasScript::ConnectionRetry() {
     if (retryLoading) {
         return;
     }
-    Pulse(1);
+    Haptics::HapticVibrate(1);
     retryLoading = true;
     StartRoutine(SpinRetry());
 }
@@ -358,18 +358,12 @@ bool CanvasScript::PressIsOnInterface() {
     return events == nullptr || events->IsPointerOverGameObject() || Kelvari::IsConsentShowing();
 }
 
-void CanvasScript::Pulse(const int intensity) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(intensity);
-    }
-}
-
 int CanvasScript::ToggleSetting(const char* key, const bool toggle) {
     if (toggle) {
         const int stored = engine::PlayerPrefs::GetInt(key, 1);
         engine::PlayerPrefs::SetInt(key, stored == 1 ? 0 : 1);
         // Fires under the haptics setting as it was before this change.
-        Pulse(1);
+        Haptics::HapticVibrate(1);
     }
     return engine::PlayerPrefs::GetInt(key, 1);
 }
@@ -453,7 +447,7 @@ engine::Routine CanvasScript::SlapRate() {
         }
         if (engine::Time::time() - lastHaptic > SLAP_HAPTIC_SPACING) {
             lastHaptic = engine::Time::time();
-            Pulse(0);
+            Haptics::HapticVibrate(0);
         }
         for (size_t star = 0; star < STAR_THRESHOLDS.size(); ++star) {
             if (!popped[star] && before < STAR_THRESHOLDS[star].below &&
@@ -471,7 +465,7 @@ void CanvasScript::PopStar(const int index) {
     if (engine::Transform* star = StarAnims[static_cast<size_t>(index)].Get()) {
         engine::Tween::Scale(*star, 1.0f, STAR_POP_SECONDS)->SetEase(engine::Ease::InQuad);
     }
-    Pulse(1);
+    Haptics::HapticVibrate(1);
     if (FX* effects = FX::Instance) {
         effects->mainSource.Play(effects->leaderboardPositive);
     }
@@ -510,9 +504,7 @@ engine::Routine CanvasScript::CheckConnection() {
         }
         PlayRun(0);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->FailureHaptic();
-    }
+    Haptics::FailureHaptic();
     SetActive(noConnectionPopup, true);
     while (noInternet()) {
         GCM::Playing = false;

@@ -531,9 +531,7 @@ int BonusScript::Land(const glm::vec3 hips) {
             offset = glm::normalize(turned) * length * 2.0f;
         }
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessVibration(4);
-    }
+    Haptics::SuccessVibration(4);
     if (FX::Instance != nullptr && FX::Instance->bodyFall) {
         FX::Instance->mainSource.Play(FX::Instance->bodyFall);
     }

@@ -169,9 +169,7 @@ engine::Routine PlayerScript::StartFever() {
         feverElapsed += engine::Time::smoothDeltaTime();
         if (buzzTimer > kFeverBuzzSeconds) {
             buzzTimer = 0.0f;
-            if (Haptics::Instance != nullptr) {
-                Haptics::Instance->HapticVibrate(0);
-            }
+            Haptics::HapticVibrate(0);
         }
         buzzTimer += engine::Time::deltaTime();
         if (stretch) {
@@ -225,9 +223,7 @@ void PlayerScript::SwitchFeverFX(const bool on) {
     if (!on) {
         return;
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessVibration(onBonus ? 4 : 2);
-    }
+    Haptics::SuccessVibration(onBonus ? 4 : 2);
     if (FX::Instance != nullptr) {
         PlayOnMain(FX::Instance->flame);
     }
@@ -374,9 +370,7 @@ engine::Routine PlayerScript::Jump() {
     if (FX::Instance != nullptr) {
         PlayOnMain(FX::Instance->jumpClip);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessHaptic(true);
-    }
+    Haptics::SuccessHaptic(true);
     Handler().SetEnabled(false);
     if (triggerCol) {
         triggerCol->SetEnabled(false);
@@ -440,9 +434,7 @@ engine::Routine PlayerScript::Jump() {
     if (triggerCol) {
         triggerCol->SetEnabled(true);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
+    Haptics::HapticVibrate(3);
     if (FX::Instance != nullptr) {
         FX::Instance->PlayRun(extraSpeedNormalized() > 0.2f ? 2 : 1);
     }

@@ -70,9 +70,7 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
             if (FX::Instance != nullptr) {
                 PlayOnMain(FX::Instance->boxFall);
             }
-            if (Haptics::Instance != nullptr) {
-                Haptics::Instance->HapticRigid();
-            }
+            Haptics::HapticRigid();
         }
     }
 }
@@ -89,9 +87,7 @@ void PlayerScript::HitByBullet(engine::Collider& bullet) {
                                        bulletForward);
         PlayOnMain(FX::Instance->beingHitClip);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
+    Haptics::HapticVibrate(3);
 }
 
 void PlayerScript::HitByCutter() {
@@ -105,9 +101,7 @@ void PlayerScript::HitByCutter() {
         FX::Instance->slap1.Play(BodyPosition() + transform().forward() * kSawHitReach);
         PlayOnMain(FX::Instance->beingHitClip);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
+    Haptics::HapticVibrate(3);
 }
 
 void PlayerScript::HitByGlove(engine::Collider& glove) {
@@ -120,9 +114,7 @@ void PlayerScript::HitByGlove(engine::Collider& glove) {
     engine::Transform* const spring = glove.transform().parent();
     const glm::vec3 direction = spring != nullptr ? spring->forward() : glove.transform().forward();
     StartRoutine(PuppetFly(direction, kGloveThrowSpeed, kGloveThrowFraction));
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
+    Haptics::HapticVibrate(3);
     if (FX::Instance != nullptr) {
         PlayOnMain(FX::Instance->beingHitClip);
     }
@@ -133,9 +125,7 @@ void PlayerScript::TakeBooster(engine::Collider& booster) {
     if (!onFever) {
         StartSprint(kBoosterHeadStart);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->AccelerateHaptic();
-    }
+    Haptics::AccelerateHaptic();
     if (FX::Instance != nullptr) {
         PlayOnMain(FX::Instance->pickUpClip);
     }

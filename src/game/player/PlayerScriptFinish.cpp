@@ -98,9 +98,7 @@ void PlayerScript::CrossedLine() {
         BurstConfetti({-kConfettiSide, kConfettiHeight, z}, {kConfettiSide, kConfettiHeight, z},
                       &LevelScript::Instance->transform());
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessHaptic(false);
-    }
+    Haptics::SuccessHaptic(false);
     if (endHooks.bonusPlatformWidth) {
         const float half = std::max(0.0f, endHooks.bonusPlatformWidth() * 0.5f - kPlatformMargin);
         restraint = {-half, half};
@@ -140,9 +138,7 @@ void PlayerScript::FinishAesthetics() {
         }
         landing.Play(transform().position());
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessVibration(kCelebrationVibrations);
-    }
+    Haptics::SuccessVibration(kCelebrationVibrations);
     const glm::vec3 here = transform().position();
     BurstConfetti(here + glm::vec3(-kConfettiSide, kConfettiHeight, 0.0f),
                   here + glm::vec3(kConfettiSide, kConfettiHeight, 0.0f), &transform());
@@ -216,9 +212,7 @@ engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transfor
         FX::Instance->PlayRun(0);
         PlayOnMain(FX::Instance->lastKick);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(kLastKickHaptic);
-    }
+    Haptics::HapticVibrate(kLastKickHaptic);
     if (endHooks.puppetFly) {
         endHooks.puppetFly();
     }

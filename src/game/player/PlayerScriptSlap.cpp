@@ -259,9 +259,7 @@ void PlayerScript::PedFall(PedestrianScript& ped, const bool uppercut, const int
     if (const SoundInfo* sound = GetRandSlap()) {
         SoundManager::PlaySfx(*sound, here);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(2);
-    }
+    Haptics::HapticVibrate(2);
 }
 
 void PlayerScript::KillPedsAround(const glm::vec3 position, const float radius) {

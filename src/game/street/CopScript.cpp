@@ -37,12 +37,6 @@ constexpr float LEAP_SPEED_SHARE = 0.6f;
 constexpr float LEAP_PUSH = 0.6f;
 constexpr int LEAP_LAYER = 2;
 
-void Vibrate(const int level) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(level);
-    }
-}
-
 void PlaySound(engine::AudioClipPtr FX::*clip) {
     if (FX::Instance != nullptr) {
         FX::Instance->mainSource.Play(FX::Instance->*clip);
@@ -222,7 +216,7 @@ engine::Routine CopScript::Leap() {
     co_await NextFrame();
 
     float normalizedTime = ped.AnimNormalizedTime("jumpOver", LEAP_LAYER);
-    Vibrate(0);
+    Haptics::HapticVibrate(0);
     ped.once = false;
     if (ped.puppet) {
         ped.puppet->gameObject().SetActive(true);
@@ -261,7 +255,7 @@ void CopScript::HitThePlayerIfUnder(PlayerScript& player) {
         FX::Instance->slap0.Play(HitPoint(player));
     }
     player.DieOf("cop", true);
-    Vibrate(3);
+    Haptics::HapticVibrate(3);
     player.PuppetFlyTranslator(transform().forward(), LEAP_PUSH, 0.1f);
 }
 

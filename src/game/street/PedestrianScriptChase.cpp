@@ -95,12 +95,6 @@ void PlaySprintParticles(engine::Transform* sprint, const bool play) {
     }
 }
 
-void Vibrate(const int level) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(level);
-    }
-}
-
 } // namespace
 
 PedestrianScript::ChaseSpeeds PedestrianScript::ChaseSpeedsFor(const float playerSpeed) const {
@@ -263,7 +257,7 @@ engine::Routine PedestrianScript::Leap() {
     co_await NextFrame();
 
     float normalizedTime = AnimNormalizedTime("jumpOver", 2);
-    Vibrate(0);
+    Haptics::HapticVibrate(0);
     bool passed = false;
     if (engine::Puppet* ragdoll = puppet.Get()) {
         ragdoll->gameObject().SetActive(true);
@@ -324,7 +318,7 @@ void PedestrianScript::LeapOnto(GangAllyScript& ally) {
     if (allyTargets.knockDown) {
         allyTargets.knockDown(ally, transform().forward());
     }
-    Vibrate(2);
+    Haptics::HapticVibrate(2);
 }
 
 void PedestrianScript::LeapPast(PlayerScript& player, const glm::vec3 hipPosition) {
@@ -335,7 +329,7 @@ void PedestrianScript::LeapPast(PlayerScript& player, const glm::vec3 hipPositio
             FX::Instance->slap1.Play(player.mainRigidBodies[1]->transform().position());
         }
         player.DieOf("chaser", true);
-        Vibrate(3);
+        Haptics::HapticVibrate(3);
         player.PuppetFlyTranslator(transform().forward(), kLeapPushSpeed, kLeapPushFraction);
         return;
     }

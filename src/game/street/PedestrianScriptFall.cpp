@@ -82,12 +82,6 @@ void PlaySlapEffect(const glm::vec3 position) {
     }
 }
 
-void Vibrate(const int level) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(level);
-    }
-}
-
 void PlayBeingHit() {
     if (FX::Instance != nullptr) {
         FX::Instance->mainSource.Play(FX::Instance->beingHitClip);
@@ -371,7 +365,7 @@ void PedestrianScript::HitByGlove(engine::Collider& glove) {
 void PedestrianScript::RewardHazardKill() {
     ShowRise(transform().position(), reward, kHazardRiseHeight);
     Earn(reward);
-    Vibrate(1);
+    Haptics::HapticVibrate(1);
     PlayBeingHit();
 }
 

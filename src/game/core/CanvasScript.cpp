@@ -68,12 +68,6 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
     }
 }
 
-void PlayRun(const int type) {
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(type);
-    }
-}
-
 void ShowZoneBar(const bool shown) {
     if (ZoneUIScript::Instance != nullptr) {
         ZoneUIScript::Instance->Enable(shown);
@@ -217,7 +211,7 @@ void CanvasScript::Reload() {
 
 void CanvasScript::ReturnHome() {
     GCM::Playing = false;
-    PlayRun(0);
+    FX::PlayRun(0);
     engine::Time::SetTimeScale(0.0f);
     if (GCM::cl() <= 0 || !Kelvari::IsInterstitialAvailable()) {
         Reload();
@@ -466,9 +460,7 @@ void CanvasScript::PopStar(const int index) {
         engine::Tween::Scale(*star, 1.0f, STAR_POP_SECONDS)->SetEase(engine::Ease::InQuad);
     }
     Haptics::HapticVibrate(1);
-    if (FX* effects = FX::Instance) {
-        effects->mainSource.Play(effects->leaderboardPositive);
-    }
+    FX::Play(&FX::leaderboardPositive);
 }
 
 engine::Routine CanvasScript::CheckConnection() {
@@ -502,7 +494,7 @@ engine::Routine CanvasScript::CheckConnection() {
         if (LevelScript::Instance != nullptr) {
             LevelScript::Instance->DestroyFallenPedestrians();
         }
-        PlayRun(0);
+        FX::PlayRun(0);
     }
     Haptics::FailureHaptic();
     SetActive(noConnectionPopup, true);
@@ -512,7 +504,7 @@ engine::Routine CanvasScript::CheckConnection() {
     }
     GCM::Playing = wasPlaying;
     if (wasPlaying) {
-        PlayRun(1);
+        FX::PlayRun(1);
     }
     SetActive(noConnectionPopup, false);
 }

@@ -105,9 +105,7 @@ void FreezeRV::OnButtonClicked() {
     GamePhase::SetIsPaused(true);
     FreezePlayer();
     Haptics::HapticVibrate(1);
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-    }
+    FX::PlayRun(0);
     StartRoutine(ShowVideoAfterDelay());
 }
 

@@ -471,9 +471,7 @@ engine::Routine BonusScript::PuppetFly() {
         }
         ++frame;
         elapsed += engine::Time::smoothDeltaTime();
-        if (FX::Instance != nullptr) {
-            FX::Instance->PlayRun(0);
-        }
+        FX::PlayRun(0);
         co_await engine::NextFrame();
     }
     Land(hips ? hips->position() : transform().position());
@@ -532,9 +530,7 @@ int BonusScript::Land(const glm::vec3 hips) {
         }
     }
     Haptics::SuccessVibration(4);
-    if (FX::Instance != nullptr && FX::Instance->bodyFall) {
-        FX::Instance->mainSource.Play(FX::Instance->bodyFall);
-    }
+    FX::Play(&FX::bodyFall);
     StartRoutine(Celebrate(engine::Ref<engine::Transform>(&piece), chestPlatform));
     return index;
 }

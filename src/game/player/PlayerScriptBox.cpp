@@ -36,9 +36,7 @@ void PlayerScript::EnterInTheBox(HideBox& box) {
     }
     OnEnterInTheBox.Invoke();
     m_HiddenBox = engine::Ref<HideBox>(&box);
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-    }
+    FX::PlayRun(0);
     if (sprinting) {
         StopSprint();
     }
@@ -102,9 +100,7 @@ void PlayerScript::ExitBox() {
     m_IsHidden = false;
     Handler().SetEnabled(true);
     HiddenAnimTrigger(false);
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(1);
-    }
+    FX::PlayRun(1);
     m_HiddenBox = {};
 }
 

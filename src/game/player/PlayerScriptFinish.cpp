@@ -67,7 +67,7 @@ void PlaySlamEffects(engine::Transform& victim) {
     engine::Transform* const hips = ped != nullptr && ped->hips ? ped->hips.Get() : nullptr;
     engine::Transform* const slamAt =
         hips != nullptr && hips->childCount() > 0 ? hips->GetChild(0) : &victim;
-    FX::Instance->bodySlam.Play(slamAt->position());
+    FX::Play(&FX::bodySlam, slamAt->position());
     if (engine::GameObject* const slam = FX::Instance->bodySlam.LastPlayed()) {
         slam->transform().SetParent(victim.childCount() > 2 ? victim.GetChild(2) : &victim, true);
     }
@@ -179,9 +179,7 @@ engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transfor
             MoveTowards(transform().position(), target->position(), targetSpeed() * GCM::sfm));
         co_await engine::NextFrame();
     }
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-    }
+    FX::PlayRun(0);
     constexpr std::string_view kKickState = "jumpKick";
     if (anim) {
         anim->SetTrigger(kKickState);
@@ -208,10 +206,8 @@ engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transfor
         co_await engine::NextFrame();
     }
 
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-        PlayOnMain(FX::Instance->lastKick);
-    }
+    FX::PlayRun(0);
+    FX::Play(&FX::lastKick);
     Haptics::HapticVibrate(kLastKickHaptic);
     if (endHooks.puppetFly) {
         endHooks.puppetFly();

@@ -76,18 +76,6 @@ void Earn(const int reward) {
     }
 }
 
-void PlaySlapEffect(const glm::vec3 position) {
-    if (FX::Instance != nullptr) {
-        FX::Instance->slap1.Play(position);
-    }
-}
-
-void PlayBeingHit() {
-    if (FX::Instance != nullptr) {
-        FX::Instance->mainSource.Play(FX::Instance->beingHitClip);
-    }
-}
-
 } // namespace
 
 void PedestrianScript::Fall() {
@@ -111,9 +99,7 @@ void PedestrianScript::Fall() {
         StartRoutine(PhysicsTransition());
     }
     StartRoutine(Fallen());
-    if (FX::Instance != nullptr) {
-        FX::Instance->StartRoutine(FX::Instance->PlayAngryReaction(&transform()));
-    }
+    FX::PlayAngryReaction(&transform());
     ShowRise(position, reward, kSlapRiseHeight);
     Earn(reward);
     if (LevelScript::Instance != nullptr) {
@@ -345,7 +331,7 @@ void PedestrianScript::OnTriggerEnter(engine::Collider& other) {
 
 void PedestrianScript::HitByCutter(engine::Collider& saw) {
     const glm::vec3 middle = MF::Median(transform().position(), saw.transform().position());
-    PlaySlapEffect(glm::vec3(middle.x, kHitEffectHeight, middle.z));
+    FX::Play(&FX::slap1, glm::vec3(middle.x, kHitEffectHeight, middle.z));
     Die(false);
     RewardHazardKill();
 }
@@ -353,7 +339,7 @@ void PedestrianScript::HitByCutter(engine::Collider& saw) {
 void PedestrianScript::HitByGlove(engine::Collider& glove) {
     if (puppet && mainRigidBodies.size() > 1 && mainRigidBodies[1]) {
         const glm::vec3 body = mainRigidBodies[1]->transform().position();
-        PlaySlapEffect(glm::vec3(body.x, kHitEffectHeight, body.z));
+        FX::Play(&FX::slap1, glm::vec3(body.x, kHitEffectHeight, body.z));
     }
     Die(false);
     const engine::Transform* arm = glove.transform().parent();
@@ -366,7 +352,7 @@ void PedestrianScript::RewardHazardKill() {
     ShowRise(transform().position(), reward, kHazardRiseHeight);
     Earn(reward);
     Haptics::HapticVibrate(1);
-    PlayBeingHit();
+    FX::Play(&FX::beingHitClip);
 }
 
 } // namespace game

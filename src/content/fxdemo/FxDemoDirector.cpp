@@ -25,12 +25,6 @@ FX& TheFX() {
     return *FX::Instance;
 }
 
-void Vibrate(int intensity) {
-    if (game::Haptics::Instance != nullptr) {
-        game::Haptics::Instance->HapticVibrate(intensity);
-    }
-}
-
 void RiseText(glm::vec3 at, const std::string& text) {
     if (game::PlusPointScript::Instance != nullptr) {
         game::PlusPointScript::Instance->PlayRiseString(at, text, 600.0f);
@@ -79,29 +73,28 @@ std::vector<FxDemoDirector::Act> FxDemoDirector::Opening() {
              Spawn(feedback::CONFETTI_BLAST_1, player->position() + glm::vec3(-3.0f, 1.0f, 4.0f));
              Spawn(feedback::CONFETTI_BLAST_2, player->position() + glm::vec3(3.0f, 1.0f, 4.0f));
          }},
-        {0.15f, "Angry reaction",
-         [this] { TheFX().StartRoutine(TheFX().PlayAngryReaction(left)); }},
-        {0.1f, "Laugh reaction", [] { TheFX().StartRoutine(TheFX().PlayLaughReaction(0)); }},
-        {0.45f, "Landing dust", [this] { TheFX().landing.Play(player->position()); }},
+        {0.15f, "Angry reaction", [this] { FX::PlayAngryReaction(left); }},
+        {0.1f, "Laugh reaction", [] { FX::PlayLaughReaction(0); }},
+        {0.45f, "Landing dust", [this] { FX::Play(&FX::landing, player->position()); }},
         {0.1f, "+5",
          [this] {
              RiseText(middle->position() + glm::vec3(0.0f, 1.0f, 0.0f), "+5");
              SlapSound(middle->position());
          }},
         {0.05f, "Booster flash",
-         [this] { TheFX().booster.Play(player->position() + glm::vec3(2.2f, 0.3f, 1.5f)); }},
+         [this] { FX::Play(&FX::booster, player->position() + glm::vec3(2.2f, 0.3f, 1.5f)); }},
         {0.05f, "Uppercut",
          [this] {
-             TheFX().slap0.Play(HandOf(right));
+             FX::Play(&FX::slap0, HandOf(right));
              SlapImage(HandOf(right));
-             Vibrate(2);
+             game::Haptics::HapticVibrate(2);
          }},
         {0.05f, "Slap burst",
          [this] {
-             TheFX().slap1.Play(HandOf(left));
+             FX::Play(&FX::slap1, HandOf(left));
              SlapSound(left->position());
          }},
-        {0.05f, "Fever hit", [this] { TheFX().cfxrHitRed.Play(HandOf(middle)); }},
+        {0.05f, "Fever hit", [this] { FX::Play(&FX::cfxrHitRed, HandOf(middle)); }},
     };
 }
 
@@ -109,44 +102,44 @@ std::vector<FxDemoDirector::Act> FxDemoDirector::Effects() {
     return {
         {ACT_SPACING, "Slap burst",
          [this] {
-             TheFX().slap1.Play(HandOf(left));
+             FX::Play(&FX::slap1, HandOf(left));
              SlapSound(left->position());
              RiseText(left->position() + glm::vec3(0.0f, 1.0f, 0.0f), "+2");
-             Vibrate(2);
+             game::Haptics::HapticVibrate(2);
          }},
         {ACT_SPACING, "Uppercut hit",
          [this] {
-             TheFX().slap0.Play(HandOf(right));
+             FX::Play(&FX::slap0, HandOf(right));
              SlapImage(HandOf(right));
              SlapSound(right->position());
-             Vibrate(3);
+             game::Haptics::HapticVibrate(3);
          }},
         {ACT_SPACING, "Fever hit",
          [this] {
-             TheFX().cfxrHitRed.Play(HandOf(middle) + glm::vec3(0.0f, 0.5f, 1.0f));
+             FX::Play(&FX::cfxrHitRed, HandOf(middle) + glm::vec3(0.0f, 0.5f, 1.0f));
              SlapSound(middle->position());
          }},
         {ACT_SPACING, "Bullet sparks",
          [this] {
-             TheFX().bulletHitPS.Play(HandOf(player));
-             TheFX().mainSource.Play(TheFX().pistolClip);
-             Vibrate(3);
+             FX::Play(&FX::bulletHitPS, HandOf(player));
+             FX::Play(&FX::pistolClip);
+             game::Haptics::HapticVibrate(3);
          }},
         {ACT_SPACING, "Landing dust",
          [this] {
-             TheFX().landing.Play(player->position());
-             Vibrate(3);
+             FX::Play(&FX::landing, player->position());
+             game::Haptics::HapticVibrate(3);
          }},
         {ACT_SPACING, "Body slam",
          [this] {
-             TheFX().bodySlam.Play(middle->position());
-             TheFX().mainSource.Play(TheFX().lastKick);
-             game::Haptics::Instance->SuccessVibration(4);
+             FX::Play(&FX::bodySlam, middle->position());
+             FX::Play(&FX::lastKick);
+             game::Haptics::SuccessVibration(4);
          }},
         {ACT_SPACING, "Booster flash",
          [this] {
-             TheFX().booster.Play(player->position() + glm::vec3(0.0f, 0.3f, 1.0f));
-             game::Haptics::Instance->AccelerateHaptic();
+             FX::Play(&FX::booster, player->position() + glm::vec3(0.0f, 0.3f, 1.0f));
+             game::Haptics::AccelerateHaptic();
          }},
         {ACT_SPACING, "Confetti blasts",
          [this] {
@@ -170,22 +163,20 @@ std::vector<FxDemoDirector::Act> FxDemoDirector::Effects() {
              flash.transform().SetPosition(middle->position() + glm::vec3(0.0f, 1.0f, -0.5f));
              flash.SetActive(false);
              flash.SetActive(true);
-             TheFX().mainSource.Play(TheFX().lastKick);
+             FX::Play(&FX::lastKick);
          }},
     };
 }
 
 std::vector<FxDemoDirector::Act> FxDemoDirector::Reactions() {
     return {
-        {ACT_SPACING, "Angry reaction",
-         [this] { TheFX().StartRoutine(TheFX().PlayAngryReaction(left)); }},
-        {3.2f, "Miss reaction",
-         [this] { TheFX().StartRoutine(TheFX().PlayMissReaction(right, false)); }},
-        {3.2f, "Laugh reaction", [] { TheFX().StartRoutine(TheFX().PlayLaughReaction(0)); }},
-        {2.0f, "Exhaustion reaction", [] { TheFX().StartRoutine(TheFX().PlayLaughReaction(1)); }},
-        {2.0f, "Running loop", [] { TheFX().PlayRun(1); }},
-        {2.0f, "Fast running loop", [] { TheFX().PlayRun(2); }},
-        {2.0f, "Running stops", [] { TheFX().PlayRun(0); }},
+        {ACT_SPACING, "Angry reaction", [this] { FX::PlayAngryReaction(left); }},
+        {3.2f, "Miss reaction", [this] { FX::PlayMissReaction(right, false); }},
+        {3.2f, "Laugh reaction", [] { FX::PlayLaughReaction(0); }},
+        {2.0f, "Exhaustion reaction", [] { FX::PlayLaughReaction(1); }},
+        {2.0f, "Running loop", [] { FX::PlayRun(1); }},
+        {2.0f, "Fast running loop", [] { FX::PlayRun(2); }},
+        {2.0f, "Running stops", [] { FX::PlayRun(0); }},
     };
 }
 

@@ -26,9 +26,7 @@ glm::vec3 CentreOf(const engine::RectTransform& rect) {
 
 void CoinBurst::Play(engine::Transform& canvasRoot, const engine::Transform& from,
                      const engine::RectTransform* destination, const int count) {
-    if (game::FX::Instance != nullptr) {
-        game::FX::Instance->mainSource.Play(game::FX::Instance->bigCoinsCollect);
-    }
+    game::FX::Play(&game::FX::bigCoinsCollect);
     if (count <= 0) {
         return;
     }

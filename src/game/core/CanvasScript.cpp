@@ -68,12 +68,6 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
     }
 }
 
-void PlayRun(const int type) {
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(type);
-    }
-}
-
 void ShowZoneBar(const bool shown) {
     if (ZoneUIScript::Instance != nullptr) {
         ZoneUIScript::Instance->Enable(shown);
@@ -95,7 +89,7 @@ void CanvasScript::StartGame() {
     GamePhase::ChangePhase(GameAction::InGame);
     ShowZoneBar(false);
     Kelvari::HideCrossPromo();
-    Pulse(1);
+    Haptics::HapticVibrate(1);
     if (GCM::Instance != nullptr && GCM::Instance->bonusMode && hooks.startBonusSprint) {
         hooks.startBonusSprint();
     }
@@ -217,7 +211,7 @@ void CanvasScript::Reload() {
 
 void CanvasScript::ReturnHome() {
     GCM::Playing = false;
-    PlayRun(0);
+    FX::PlayRun(0);
     engine::Time::SetTimeScale(0.0f);
     if (GCM::cl() <= 0 || !Kelvari::IsInterstitialAvailable()) {
         Reload();
@@ -246,7 +240,7 @@ void CanvasScript::OpenSettings(const bool open) {
     } else {
         Kelvari::ShowCrossPromo();
     }
-    Pulse(1);
+    Haptics::HapticVibrate(1);
 }
 
 void CanvasScript::GetSetSound(const bool toggle) {
@@ -279,14 +273,14 @@ void CanvasScript::GetSetValue(const bool toggle) {
 
 void CanvasScript::OpenPrivacyPolicy() {
     Kelvari::ShowGDPRSettings();
-    Pulse(1);
+    Haptics::HapticVibrate(1);
 }
 
 void CanvasScript::ConnectionRetry() {
     if (retryLoading) {
         return;
     }
-    Pulse(1);
+    Haptics::HapticVibrate(1);
     retryLoading = true;
     StartRoutine(SpinRetry());
 }
@@ -358,18 +352,12 @@ bool CanvasScript::PressIsOnInterface() {
     return events == nullptr || events->IsPointerOverGameObject() || Kelvari::IsConsentShowing();
 }
 
-void CanvasScript::Pulse(const int intensity) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(intensity);
-    }
-}
-
 int CanvasScript::ToggleSetting(const char* key, const bool toggle) {
     if (toggle) {
         const int stored = engine::PlayerPrefs::GetInt(key, 1);
         engine::PlayerPrefs::SetInt(key, stored == 1 ? 0 : 1);
         // Fires under the haptics setting as it was before this change.
-        Pulse(1);
+        Haptics::HapticVibrate(1);
     }
     return engine::PlayerPrefs::GetInt(key, 1);
 }
@@ -453,7 +441,7 @@ engine::Routine CanvasScript::SlapRate() {
         }
         if (engine::Time::time() - lastHaptic > SLAP_HAPTIC_SPACING) {
             lastHaptic = engine::Time::time();
-            Pulse(0);
+            Haptics::HapticVibrate(0);
         }
         for (size_t star = 0; star < STAR_THRESHOLDS.size(); ++star) {
             if (!popped[star] && before < STAR_THRESHOLDS[star].below &&
@@ -471,10 +459,8 @@ void CanvasScript::PopStar(const int index) {
     if (engine::Transform* star = StarAnims[static_cast<size_t>(index)].Get()) {
         engine::Tween::Scale(*star, 1.0f, STAR_POP_SECONDS)->SetEase(engine::Ease::InQuad);
     }
-    Pulse(1);
-    if (FX* effects = FX::Instance) {
-        effects->mainSource.Play(effects->leaderboardPositive);
-    }
+    Haptics::HapticVibrate(1);
+    FX::Play(&FX::leaderboardPositive);
 }
 
 engine::Routine CanvasScript::CheckConnection() {
@@ -508,11 +494,9 @@ engine::Routine CanvasScript::CheckConnection() {
         if (LevelScript::Instance != nullptr) {
             LevelScript::Instance->DestroyFallenPedestrians();
         }
-        PlayRun(0);
+        FX::PlayRun(0);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->FailureHaptic();
-    }
+    Haptics::FailureHaptic();
     SetActive(noConnectionPopup, true);
     while (noInternet()) {
         GCM::Playing = false;
@@ -520,7 +504,7 @@ engine::Routine CanvasScript::CheckConnection() {
     }
     GCM::Playing = wasPlaying;
     if (wasPlaying) {
-        PlayRun(1);
+        FX::PlayRun(1);
     }
     SetActive(noConnectionPopup, false);
 }

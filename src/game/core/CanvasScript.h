@@ -93,7 +93,6 @@ public:
 
 private:
     static bool PressIsOnInterface();
-    static void Pulse(int intensity);
     // Flips the stored setting when asked, then returns it (1 on, anything else off).
     static int ToggleSetting(const char* key, bool toggle);
     void ReadDeveloperKeys();

@@ -20,12 +20,6 @@
 namespace game {
 namespace {
 
-void Pulse() {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(1);
-    }
-}
-
 void PlayAtPlayer(const SoundInfo& sound) {
     if (PlayerScript::Instance != nullptr) {
         SoundManager::PlaySfx(sound, PlayerScript::Instance->transform().position());
@@ -87,7 +81,7 @@ void FreezeRV::ToggleFreezeButton(const bool enable) {
     }
     if (enable && Kelvari::IsRewardedVideoAvailable()) {
         if (!ContainerShown()) {
-            Pulse();
+            Haptics::HapticVibrate(1);
             PlayAtPlayer(FreezeButtonSound);
         }
         SetContainerShown(true);
@@ -110,10 +104,8 @@ void FreezeRV::OnButtonClicked() {
     RaiseFreeze(true);
     GamePhase::SetIsPaused(true);
     FreezePlayer();
-    Pulse();
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-    }
+    Haptics::HapticVibrate(1);
+    FX::PlayRun(0);
     StartRoutine(ShowVideoAfterDelay());
 }
 

@@ -32,12 +32,6 @@ void ShrinkToNothing(engine::Transform* button) {
     }
 }
 
-void Pulse() {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(1);
-    }
-}
-
 } // namespace
 
 void ReviveScript::Awake() {
@@ -128,7 +122,7 @@ engine::Routine ReviveScript::Countdown(const int panel, const float seconds, bo
         }
         if (shown != lastShown) {
             lastShown = shown;
-            Pulse();
+            Haptics::HapticVibrate(1);
         }
         if (fills[panel] != nullptr) {
             fills[panel]->SetFillAmount(1.0f - elapsed / seconds);

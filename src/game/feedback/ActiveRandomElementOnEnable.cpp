@@ -38,9 +38,7 @@ void ActiveRandomElementOnEnable::HideAll() {
         if (element._Object) {
             element._Object->SetActive(false);
         }
-        if (element._Sound._Clip) {
-            SoundManager::PlaySfx(element._Sound, transform().position());
-        }
+        SoundManager::PlaySfx(element._Sound, transform().position());
     }
 }
 

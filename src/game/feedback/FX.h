@@ -24,7 +24,8 @@ namespace game {
 
 // The scene's effects library: pooled hit, landing and celebration effects, the feedback
 // clips with the rotating set of sources they play on, the player's running loop, and the
-// emoji reactions that pop up over the characters.
+// emoji reactions that pop up over the characters. Callers use the static calls, which go to
+// the live instance and do nothing in a scene without one.
 class FX : public engine::Component {
 public:
     inline static FX* Instance = nullptr;
@@ -76,19 +77,31 @@ public:
 
     // 0 stops the running loop, 1 plays the normal and 2 the fast one; nothing while the game
     // manager's audio is off.
-    void PlayRun(int type);
+    static void PlayRun(int type);
+    static bool RunLoopPlaying();
+
+    // One of the feedback clips on the rotating sources, e.g. Play(&FX::jumpClip); a clip the
+    // content left empty plays nothing rather than cutting off another sound.
+    static void Play(engine::AudioClipPtr FX::*clip);
+    // One pooled effect replayed at a world position, e.g. Play(&FX::slap1, at).
+    static void Play(CounterLargePS FX::*effect, glm::vec3 pos);
+    static void Play(CounterSmallPS FX::*effect, glm::vec3 pos);
 
     // Over a slapped pedestrian for 3 s; ignored while an angry or miss reaction shows.
-    engine::Routine PlayAngryReaction(engine::Ref<engine::Transform> t);
+    static void PlayAngryReaction(engine::Ref<engine::Transform> t);
     // Over a chaser that missed, from 0.15 s on; `lockMoji` is not used.
-    engine::Routine PlayMissReaction(engine::Ref<engine::Transform> t, bool lockMoji);
+    static void PlayMissReaction(engine::Ref<engine::Transform> t, bool lockMoji);
     // 0 a laugh over the player (at most every 10 s or so), 1 the exhaustion (once a level).
-    engine::Routine PlayLaughReaction(int indx);
+    static void PlayLaughReaction(int indx);
 
     void Start() override;
     void OnDestroy() override;
 
 private:
+    void SwitchRunLoop(int type);
+    engine::Routine AngryReaction(engine::Ref<engine::Transform> t);
+    engine::Routine MissReaction(engine::Ref<engine::Transform> t);
+    engine::Routine LaughReaction(int indx);
     engine::Routine FollowAbove(engine::Ref<engine::Transform> parent,
                                 engine::Ref<engine::Transform> t, glm::vec3 offset, float showFrom);
     static bool OnBonusRun();

@@ -26,14 +26,14 @@ engine::Transform* LivePlayer() {
 
 } // namespace
 
-engine::Routine FX::PlayAngryReaction(engine::Ref<engine::Transform> t) {
+engine::Routine FX::AngryReaction(engine::Ref<engine::Transform> t) {
     if (mojiPlaying) {
         co_return;
     }
     co_await FollowAbove(reactionsParent, t, ANGRY_OFFSET, 0.0f);
 }
 
-engine::Routine FX::PlayMissReaction(engine::Ref<engine::Transform> t, bool /*lockMoji*/) {
+engine::Routine FX::MissReaction(engine::Ref<engine::Transform> t) {
     if (mojiPlaying) {
         co_return;
     }
@@ -65,7 +65,7 @@ engine::Routine FX::FollowAbove(engine::Ref<engine::Transform> parent,
     mojiPlaying = false;
 }
 
-engine::Routine FX::PlayLaughReaction(int indx) {
+engine::Routine FX::LaughReaction(int indx) {
     if (indx != LAUGH && indx != EXHAUSTION) {
         spdlog::warn("no laugh reaction of index {}", indx);
         co_return;

@@ -52,67 +52,74 @@ void Haptics::Pulse(HapticType type) {
     engine::Haptics::Play(type);
 }
 
+Haptics* Haptics::Live() {
+    return HapticsOn() ? Instance : nullptr;
+}
+
 void Haptics::HapticVibrate(int intensity) {
-    if (!HapticsOn() || intensity < 0) {
+    Haptics* const live = Live();
+    if (live == nullptr || intensity < 0) {
         return;
     }
     switch (intensity) {
     case 0:
-        Pulse(HapticType::Selection);
+        live->Pulse(HapticType::Selection);
         break;
     case 1:
-        Pulse(HapticType::LightImpact);
+        live->Pulse(HapticType::LightImpact);
         break;
     case 2:
-        Pulse(HapticType::MediumImpact);
+        live->Pulse(HapticType::MediumImpact);
         break;
     case 3:
-        Pulse(HapticType::HeavyImpact);
+        live->Pulse(HapticType::HeavyImpact);
         break;
     default:
-        Pulse(HapticType::Vibration);
+        live->Pulse(HapticType::Vibration);
         break;
     }
 }
 
 void Haptics::HapticRigid() {
-    if (HapticsOn()) {
-        Pulse(HapticType::RigidImpact);
+    if (Haptics* const live = Live()) {
+        live->Pulse(HapticType::RigidImpact);
     }
 }
 
 void Haptics::NewHapticVibrate(bool soft) {
-    if (HapticsOn()) {
-        Pulse(soft ? HapticType::SoftImpact : HapticType::RigidImpact);
+    if (Haptics* const live = Live()) {
+        live->Pulse(soft ? HapticType::SoftImpact : HapticType::RigidImpact);
     }
 }
 
 void Haptics::AccelerateHaptic() {
-    if (HapticsOn()) {
-        StartRoutine(AccelerateRoutine());
+    if (Haptics* const live = Live()) {
+        live->StartRoutine(live->AccelerateRoutine());
     }
 }
 
 void Haptics::SuccessHaptic(bool soft) {
-    if (!HapticsOn()) {
+    Haptics* const live = Live();
+    if (live == nullptr) {
         return;
     }
     if (soft) {
-        StartRoutine(SoftSuccessRoutine());
+        live->StartRoutine(live->SoftSuccessRoutine());
     } else {
-        Pulse(HapticType::Success);
+        live->Pulse(HapticType::Success);
     }
 }
 
 void Haptics::FailureHaptic() {
-    if (HapticsOn()) {
-        Pulse(HapticType::Failure);
+    if (Haptics* const live = Live()) {
+        live->Pulse(HapticType::Failure);
     }
 }
 
 void Haptics::SuccessVibration(int times) {
-    if (HapticsOn() && !vibrating) {
-        StartRoutine(SuccessVibrationRoutine(times));
+    Haptics* const live = Live();
+    if (live != nullptr && !live->vibrating) {
+        live->StartRoutine(live->SuccessVibrationRoutine(times));
     }
 }
 

@@ -46,7 +46,7 @@ engine::AudioSource* SoundManager::AddSource() {
 }
 
 void SoundManager::PlaySfx(const SoundInfo& soundInfo, glm::vec3 position) {
-    if (engine::PlayerPrefs::GetInt(SOUND_KEY, 1) != 1) {
+    if (engine::PlayerPrefs::GetInt(SOUND_KEY, 1) != 1 || !soundInfo._Clip) {
         return;
     }
     if (!engine::World::HasCurrent()) {

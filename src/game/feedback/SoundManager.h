@@ -22,7 +22,8 @@ public:
     static inline std::vector<engine::Ref<engine::AudioSource>> m_AudioSource;
     static inline int m_Index = 0;
 
-    // Plays at a world position unless the stored "Sound" setting is off.
+    // Plays at a world position unless the stored "Sound" setting is off. A sound the content
+    // left without a clip plays nothing and takes no source.
     static void PlaySfx(const SoundInfo& soundInfo, glm::vec3 position);
 
 private:

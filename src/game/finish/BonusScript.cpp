@@ -471,9 +471,7 @@ engine::Routine BonusScript::PuppetFly() {
         }
         ++frame;
         elapsed += engine::Time::smoothDeltaTime();
-        if (FX::Instance != nullptr) {
-            FX::Instance->PlayRun(0);
-        }
+        FX::PlayRun(0);
         co_await engine::NextFrame();
     }
     Land(hips ? hips->position() : transform().position());
@@ -531,12 +529,8 @@ int BonusScript::Land(const glm::vec3 hips) {
             offset = glm::normalize(turned) * length * 2.0f;
         }
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessVibration(4);
-    }
-    if (FX::Instance != nullptr && FX::Instance->bodyFall) {
-        FX::Instance->mainSource.Play(FX::Instance->bodyFall);
-    }
+    Haptics::SuccessVibration(4);
+    FX::Play(&FX::bodyFall);
     StartRoutine(Celebrate(engine::Ref<engine::Transform>(&piece), chestPlatform));
     return index;
 }

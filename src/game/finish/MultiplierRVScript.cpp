@@ -16,12 +16,6 @@
 namespace game {
 namespace {
 
-void Pulse(const int intensity) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(intensity);
-    }
-}
-
 void EaseScale(engine::Transform* target, const float goal, const float factor) {
     if (target != nullptr) {
         target->SetLocalScale(glm::mix(target->localScale(), glm::vec3(goal), factor));
@@ -139,7 +133,7 @@ void MultiplierRVScript::TickWhenPastMiddle(const float previousX, const float x
     const bool passed = x > previousX ? x >= middle : x <= middle;
     if (passed) {
         tickArmed_ = false;
-        Pulse(1);
+        Haptics::HapticVibrate(1);
     }
 }
 
@@ -170,7 +164,7 @@ void MultiplierRVScript::OnDeclineClicked() {
 }
 
 engine::Routine MultiplierRVScript::ClaimAnimation() {
-    Pulse(currentMult == 5 ? 2 : 1);
+    Haptics::HapticVibrate(currentMult == 5 ? 2 : 1);
     for (float elapsed = 0.0f; elapsed < CLAIM_SECONDS; elapsed += engine::Time::deltaTime()) {
         if (labelInPlay_ != nullptr) {
             EaseScale(&labelInPlay_->transform(), CLAIM_SCALE, GCM::sfm * CLAIM_EASE);

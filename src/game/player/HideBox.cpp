@@ -79,9 +79,7 @@ void HideBox::Apply(const std::vector<SceneObjectAction>& actions) {
 }
 
 void HideBox::PlayHere(const SoundInfo& sound) const {
-    if (sound._Clip) {
-        SoundManager::PlaySfx(sound, transform().position());
-    }
+    SoundManager::PlaySfx(sound, transform().position());
 }
 
 } // namespace game

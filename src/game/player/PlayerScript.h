@@ -20,7 +20,6 @@
 
 namespace engine {
 class AnimatorOverrideController;
-class AudioClip;
 class Camera;
 class Collider;
 class ParticleSystem;
@@ -283,7 +282,6 @@ private:
     engine::Routine ExitBoxOnRelease();
     void TapTapExitBoxPopup();
     void EndWalkingStart();
-    void PlayOnMain(const std::shared_ptr<const engine::AudioClip>& clip);
     void HitByBullet(engine::Collider& bullet);
     void HitByCutter();
     void HitByGlove(engine::Collider& glove);

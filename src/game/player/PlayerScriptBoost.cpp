@@ -169,9 +169,7 @@ engine::Routine PlayerScript::StartFever() {
         feverElapsed += engine::Time::smoothDeltaTime();
         if (buzzTimer > kFeverBuzzSeconds) {
             buzzTimer = 0.0f;
-            if (Haptics::Instance != nullptr) {
-                Haptics::Instance->HapticVibrate(0);
-            }
+            Haptics::HapticVibrate(0);
         }
         buzzTimer += engine::Time::deltaTime();
         if (stretch) {
@@ -219,18 +217,14 @@ void PlayerScript::SwitchFeverFX(const bool on) {
         psParent->children()[2]->children()[0]->gameObject().SetActive(on);
     }
     PlaySprintPS(on, true);
-    if (FX::Instance != nullptr && !onBonus) {
-        FX::Instance->PlayRun(on ? 2 : 1);
+    if (!onBonus) {
+        FX::PlayRun(on ? 2 : 1);
     }
     if (!on) {
         return;
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessVibration(onBonus ? 4 : 2);
-    }
-    if (FX::Instance != nullptr) {
-        PlayOnMain(FX::Instance->flame);
-    }
+    Haptics::SuccessVibration(onBonus ? 4 : 2);
+    FX::Play(&FX::flame);
 }
 
 void PlayerScript::PlaySprintPS(const bool on, const bool withFever) {
@@ -279,9 +273,7 @@ engine::Routine PlayerScript::Sprint(const float elapsedReset) {
     if (sprinting || onFever) {
         co_return;
     }
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(2);
-    }
+    FX::PlayRun(2);
     PlaySprintPS(true, false);
     sprinting = true;
     const bool bonusLevel = GCM::Instance != nullptr && GCM::Instance->bonusMode;
@@ -295,9 +287,7 @@ engine::Routine PlayerScript::Sprint(const float elapsedReset) {
                 SetExtraSpeedNormalized(0.0f);
             }
             PlaySprintPS(false, false);
-            if (FX::Instance != nullptr) {
-                FX::Instance->PlayRun(!dead && GCM::Playing ? 1 : 0);
-            }
+            FX::PlayRun(!dead && GCM::Playing ? 1 : 0);
             break;
         }
         if (onFever) {
@@ -308,9 +298,8 @@ engine::Routine PlayerScript::Sprint(const float elapsedReset) {
         co_await engine::NextFrame();
     }
     sprinting = false;
-    if (GeneralScript::Instance != nullptr && GeneralScript::Instance->playExhaustion &&
-        FX::Instance != nullptr) {
-        FX::Instance->StartRoutine(FX::Instance->PlayLaughReaction(1));
+    if (GeneralScript::Instance != nullptr && GeneralScript::Instance->playExhaustion) {
+        FX::PlayLaughReaction(1);
     }
 }
 
@@ -371,12 +360,8 @@ engine::Routine PlayerScript::Jump() {
     if (jumping) {
         co_return;
     }
-    if (FX::Instance != nullptr) {
-        PlayOnMain(FX::Instance->jumpClip);
-    }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessHaptic(true);
-    }
+    FX::Play(&FX::jumpClip);
+    Haptics::SuccessHaptic(true);
     Handler().SetEnabled(false);
     if (triggerCol) {
         triggerCol->SetEnabled(false);
@@ -395,9 +380,8 @@ engine::Routine PlayerScript::Jump() {
                                        ? GCM::Instance->defaultLayer
                                        : engine::LayerMask::DefaultRaycastLayers;
     while (IsPlaying("Jump", 2)) {
-        if (FX::Instance != nullptr && FX::Instance->runSource &&
-            FX::Instance->runSource->isPlaying()) {
-            FX::Instance->PlayRun(0);
+        if (FX::RunLoopPlaying()) {
+            FX::PlayRun(0);
         }
         const engine::AnimatorStateInfo current = anim->GetCurrentAnimatorStateInfo(2);
         const float time = current.IsName("Jump")
@@ -430,22 +414,18 @@ engine::Routine PlayerScript::Jump() {
     SetLocalY(psParent.Get(), 0.0f);
     jumping = false;
     if (FX::Instance != nullptr) {
-        PlayOnMain(FX::Instance->bodyFall);
+        FX::Play(&FX::bodyFall);
         if (!FX::Instance->landing.particles.empty() && FX::Instance->landing.particles[0]) {
             FX::Instance->landing.particles[0]->transform().SetLocalScale(glm::vec3(1.0f));
         }
-        FX::Instance->landing.Play(transform().position());
+        FX::Play(&FX::landing, transform().position());
     }
     Handler().SetEnabled(true);
     if (triggerCol) {
         triggerCol->SetEnabled(true);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(extraSpeedNormalized() > 0.2f ? 2 : 1);
-    }
+    Haptics::HapticVibrate(3);
+    FX::PlayRun(extraSpeedNormalized() > 0.2f ? 2 : 1);
 }
 
 } // namespace game

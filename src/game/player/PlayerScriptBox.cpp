@@ -22,12 +22,6 @@ constexpr float kTapShowFade = 0.25f;
 constexpr float kTapHideFade = 0.5f;
 constexpr float kSomersaultDegrees = 360.0f;
 
-void Vibrate(const int intensity) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(intensity);
-    }
-}
-
 } // namespace
 
 void PlayerScript::HiddenAnimTrigger(const bool on) {
@@ -42,9 +36,7 @@ void PlayerScript::EnterInTheBox(HideBox& box) {
     }
     OnEnterInTheBox.Invoke();
     m_HiddenBox = engine::Ref<HideBox>(&box);
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-    }
+    FX::PlayRun(0);
     if (sprinting) {
         StopSprint();
     }
@@ -85,7 +77,7 @@ void PlayerScript::InTheBox() {
     if (!m_IsHidden || !m_HiddenBox) {
         return;
     }
-    Vibrate(0);
+    Haptics::HapticVibrate(0);
     m_HiddenBox->OnEnterEffect();
     const ABTestRemoteConfig& flags = RemoteConfigsLoader::ABTestRemoteConfig;
     if (flags.CardboardTapTap && endHooks.showTapTap) {
@@ -108,9 +100,7 @@ void PlayerScript::ExitBox() {
     m_IsHidden = false;
     Handler().SetEnabled(true);
     HiddenAnimTrigger(false);
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(1);
-    }
+    FX::PlayRun(1);
     m_HiddenBox = {};
 }
 
@@ -128,7 +118,7 @@ bool PlayerScript::InputExitBox() {
     }
     m_LastestMousePosition = glm::vec3(pointer, 0.0f);
     ShakeHiddenBox();
-    Vibrate(0);
+    Haptics::HapticVibrate(0);
     return true;
 }
 
@@ -155,7 +145,7 @@ engine::Routine PlayerScript::ExitBoxOnRelease() {
         if (glm::distance(pointer, glm::vec2(m_LastestMousePosition)) >= kBoxInputPixels) {
             m_LastestMousePosition = glm::vec3(pointer, 0.0f);
             ShakeHiddenBox();
-            Vibrate(0);
+            Haptics::HapticVibrate(0);
         }
         co_await engine::NextFrame();
     }
@@ -182,16 +172,16 @@ void PlayerScript::OnHideTap(std::string& label) {
     if (pastFreeTaps && m_HideTapCount < required - 1) {
         ++m_HideTapCount;
         label = "Again " + std::to_string(required - m_HideTapCount) + " tap!";
-        Vibrate(0);
+        Haptics::HapticVibrate(0);
     } else if (m_HideTapCount >= required - 1) {
         label = "Go!!!";
-        Vibrate(1);
+        Haptics::HapticVibrate(1);
         if (endHooks.hideTapTap) {
             endHooks.hideTapTap(kTapHideFade);
         }
         ExitBox();
     } else {
-        Vibrate(0);
+        Haptics::HapticVibrate(0);
     }
 }
 

@@ -25,12 +25,6 @@ constexpr float kBoosterHeadStart = -0.5f;
 
 } // namespace
 
-void PlayerScript::PlayOnMain(const std::shared_ptr<const engine::AudioClip>& clip) {
-    if (FX::Instance != nullptr && clip) {
-        FX::Instance->mainSource.Play(clip);
-    }
-}
-
 glm::vec3 PlayerScript::BodyPosition() const {
     if (mainRigidBodies.size() > 1 && mainRigidBodies[1]) {
         return mainRigidBodies[1]->transform().position();
@@ -67,12 +61,8 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
             actions.contact(*this, tag, other);
         }
         if (tag == "interactable") {
-            if (FX::Instance != nullptr) {
-                PlayOnMain(FX::Instance->boxFall);
-            }
-            if (Haptics::Instance != nullptr) {
-                Haptics::Instance->HapticRigid();
-            }
+            FX::Play(&FX::boxFall);
+            Haptics::HapticRigid();
         }
     }
 }
@@ -84,14 +74,10 @@ void PlayerScript::HitByBullet(engine::Collider& bullet) {
     DieOf("bullet", false);
     const glm::vec3 bulletForward = bullet.transform().forward();
     bullet.gameObject().SetActive(false);
-    if (FX::Instance != nullptr) {
-        FX::Instance->bulletHitPS.Play(BodyPosition() + glm::vec3(0.0f, kBulletHitLift, 0.0f) -
-                                       bulletForward);
-        PlayOnMain(FX::Instance->beingHitClip);
-    }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
+    FX::Play(&FX::bulletHitPS,
+             BodyPosition() + glm::vec3(0.0f, kBulletHitLift, 0.0f) - bulletForward);
+    FX::Play(&FX::beingHitClip);
+    Haptics::HapticVibrate(3);
 }
 
 void PlayerScript::HitByCutter() {
@@ -101,31 +87,21 @@ void PlayerScript::HitByCutter() {
         DieOf("saw", true);
         PuppetFlyTranslator(transform().forward(), kSawThrowSpeed, 0.0f);
     }
-    if (FX::Instance != nullptr) {
-        FX::Instance->slap1.Play(BodyPosition() + transform().forward() * kSawHitReach);
-        PlayOnMain(FX::Instance->beingHitClip);
-    }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
+    FX::Play(&FX::slap1, BodyPosition() + transform().forward() * kSawHitReach);
+    FX::Play(&FX::beingHitClip);
+    Haptics::HapticVibrate(3);
 }
 
 void PlayerScript::HitByGlove(engine::Collider& glove) {
-    if (FX::Instance != nullptr) {
-        glm::vec3 at = BodyPosition();
-        at.y = kGloveHitHeight;
-        FX::Instance->slap1.Play(at);
-    }
+    glm::vec3 at = BodyPosition();
+    at.y = kGloveHitHeight;
+    FX::Play(&FX::slap1, at);
     DieOf("glove", true);
     engine::Transform* const spring = glove.transform().parent();
     const glm::vec3 direction = spring != nullptr ? spring->forward() : glove.transform().forward();
     StartRoutine(PuppetFly(direction, kGloveThrowSpeed, kGloveThrowFraction));
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(3);
-    }
-    if (FX::Instance != nullptr) {
-        PlayOnMain(FX::Instance->beingHitClip);
-    }
+    Haptics::HapticVibrate(3);
+    FX::Play(&FX::beingHitClip);
 }
 
 void PlayerScript::TakeBooster(engine::Collider& booster) {
@@ -133,12 +109,8 @@ void PlayerScript::TakeBooster(engine::Collider& booster) {
     if (!onFever) {
         StartSprint(kBoosterHeadStart);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->AccelerateHaptic();
-    }
-    if (FX::Instance != nullptr) {
-        PlayOnMain(FX::Instance->pickUpClip);
-    }
+    Haptics::AccelerateHaptic();
+    FX::Play(&FX::pickUpClip);
     StartRoutine(Accelerate());
 }
 

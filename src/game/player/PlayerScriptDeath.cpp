@@ -31,9 +31,7 @@ void PlayerScript::Die(const bool puppetKill) {
         return;
     }
     OnPlayerDeath.Invoke();
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-    }
+    FX::PlayRun(0);
     dead = true;
     if (puppetKill && puppet) {
         puppet->gameObject().SetActive(true);

@@ -67,7 +67,7 @@ void PlaySlamEffects(engine::Transform& victim) {
     engine::Transform* const hips = ped != nullptr && ped->hips ? ped->hips.Get() : nullptr;
     engine::Transform* const slamAt =
         hips != nullptr && hips->childCount() > 0 ? hips->GetChild(0) : &victim;
-    FX::Instance->bodySlam.Play(slamAt->position());
+    FX::Play(&FX::bodySlam, slamAt->position());
     if (engine::GameObject* const slam = FX::Instance->bodySlam.LastPlayed()) {
         slam->transform().SetParent(victim.childCount() > 2 ? victim.GetChild(2) : &victim, true);
     }
@@ -98,9 +98,7 @@ void PlayerScript::CrossedLine() {
         BurstConfetti({-kConfettiSide, kConfettiHeight, z}, {kConfettiSide, kConfettiHeight, z},
                       &LevelScript::Instance->transform());
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessHaptic(false);
-    }
+    Haptics::SuccessHaptic(false);
     if (endHooks.bonusPlatformWidth) {
         const float half = std::max(0.0f, endHooks.bonusPlatformWidth() * 0.5f - kPlatformMargin);
         restraint = {-half, half};
@@ -140,9 +138,7 @@ void PlayerScript::FinishAesthetics() {
         }
         landing.Play(transform().position());
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->SuccessVibration(kCelebrationVibrations);
-    }
+    Haptics::SuccessVibration(kCelebrationVibrations);
     const glm::vec3 here = transform().position();
     BurstConfetti(here + glm::vec3(-kConfettiSide, kConfettiHeight, 0.0f),
                   here + glm::vec3(kConfettiSide, kConfettiHeight, 0.0f), &transform());
@@ -183,9 +179,7 @@ engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transfor
             MoveTowards(transform().position(), target->position(), targetSpeed() * GCM::sfm));
         co_await engine::NextFrame();
     }
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-    }
+    FX::PlayRun(0);
     constexpr std::string_view kKickState = "jumpKick";
     if (anim) {
         anim->SetTrigger(kKickState);
@@ -212,13 +206,9 @@ engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transfor
         co_await engine::NextFrame();
     }
 
-    if (FX::Instance != nullptr) {
-        FX::Instance->PlayRun(0);
-        PlayOnMain(FX::Instance->lastKick);
-    }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(kLastKickHaptic);
-    }
+    FX::PlayRun(0);
+    FX::Play(&FX::lastKick);
+    Haptics::HapticVibrate(kLastKickHaptic);
     if (endHooks.puppetFly) {
         endHooks.puppetFly();
     }

@@ -225,9 +225,8 @@ void PlayerScript::PedFall(PedestrianScript& ped, const bool uppercut, const int
     if (alreadyDown) {
         return;
     }
-    if (GeneralScript::Instance != nullptr && GeneralScript::Instance->playTroll &&
-        FX::Instance != nullptr) {
-        FX::Instance->StartRoutine(FX::Instance->PlayLaughReaction(0));
+    if (GeneralScript::Instance != nullptr && GeneralScript::Instance->playTroll) {
+        FX::PlayLaughReaction(0);
     }
     const glm::vec3 here = transform().position();
     const glm::vec3 hips = ped.hips ? ped.hips->position() : ped.transform().position();
@@ -237,9 +236,7 @@ void PlayerScript::PedFall(PedestrianScript& ped, const bool uppercut, const int
             PlusPointScript::Instance->StartRoutine(
                 PlusPointScript::Instance->PlaySlap(hips + transform().right() * sideSign));
         }
-        if (FX::Instance != nullptr) {
-            FX::Instance->slap0.Play(hips);
-        }
+        FX::Play(&FX::slap0, hips);
         if (const SoundInfo* sound = GetRandSlap()) {
             SoundManager::PlaySfx(*sound, here);
         }
@@ -249,19 +246,15 @@ void PlayerScript::PedFall(PedestrianScript& ped, const bool uppercut, const int
     const glm::vec3 lifted{ped.transform().position().x, handPosition.y,
                            ped.transform().position().z};
     const glm::vec3 impact = (handPosition + lifted) * 0.5f;
-    if (FX::Instance != nullptr) {
-        if (onFever && AB::StretchFever()) {
-            FX::Instance->cfxrHitRed.Play(impact + glm::vec3(0.0f, 0.5f, 1.0f));
-        } else {
-            FX::Instance->slap1.Play(impact);
-        }
+    if (onFever && AB::StretchFever()) {
+        FX::Play(&FX::cfxrHitRed, impact + glm::vec3(0.0f, 0.5f, 1.0f));
+    } else {
+        FX::Play(&FX::slap1, impact);
     }
     if (const SoundInfo* sound = GetRandSlap()) {
         SoundManager::PlaySfx(*sound, here);
     }
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(2);
-    }
+    Haptics::HapticVibrate(2);
 }
 
 void PlayerScript::KillPedsAround(const glm::vec3 position, const float radius) {

@@ -91,9 +91,8 @@ void PlayerScript::Steer(const Pointer& pointer) {
         holding = true;
         startMouse = ToViewport(pointer.screen);
         startX = position.x;
-        if (FX::Instance != nullptr &&
-            !(FX::Instance->runSource && FX::Instance->runSource->isPlaying())) {
-            FX::Instance->PlayRun(1);
+        if (!FX::RunLoopPlaying()) {
+            FX::PlayRun(1);
         }
     }
     currentMouse = ToViewport(pointer.screen);

@@ -37,18 +37,6 @@ constexpr float LEAP_SPEED_SHARE = 0.6f;
 constexpr float LEAP_PUSH = 0.6f;
 constexpr int LEAP_LAYER = 2;
 
-void Vibrate(const int level) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(level);
-    }
-}
-
-void PlaySound(engine::AudioClipPtr FX::*clip) {
-    if (FX::Instance != nullptr) {
-        FX::Instance->mainSource.Play(FX::Instance->*clip);
-    }
-}
-
 glm::vec3 HitPoint(const PlayerScript& player) {
     if (player.mainRigidBodies.size() > 1 && player.mainRigidBodies[1]) {
         return player.mainRigidBodies[1]->transform().position();
@@ -155,7 +143,7 @@ void CopScript::Shoot() {
         shootPS->SetActive(false);
         shootPS->SetActive(true);
     }
-    PlaySound(&FX::pistolClip);
+    FX::Play(&FX::pistolClip);
 }
 
 void CopScript::SetRunningCop() {
@@ -218,11 +206,11 @@ engine::Routine CopScript::Leap() {
     if (ped.anim) {
         ped.anim->SetTrigger("jumpOver");
     }
-    PlaySound(&FX::jumpClip);
+    FX::Play(&FX::jumpClip);
     co_await NextFrame();
 
     float normalizedTime = ped.AnimNormalizedTime("jumpOver", LEAP_LAYER);
-    Vibrate(0);
+    Haptics::HapticVibrate(0);
     ped.once = false;
     if (ped.puppet) {
         ped.puppet->gameObject().SetActive(true);
@@ -257,11 +245,9 @@ void CopScript::HitThePlayerIfUnder(PlayerScript& player) {
     if (gap >= LEAP_KILL_WIDTH || player.dead || player.crossedLine || player.onFever) {
         return;
     }
-    if (FX::Instance != nullptr) {
-        FX::Instance->slap0.Play(HitPoint(player));
-    }
+    FX::Play(&FX::slap0, HitPoint(player));
     player.DieOf("cop", true);
-    Vibrate(3);
+    Haptics::HapticVibrate(3);
     player.PuppetFlyTranslator(transform().forward(), LEAP_PUSH, 0.1f);
 }
 

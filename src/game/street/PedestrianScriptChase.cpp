@@ -95,12 +95,6 @@ void PlaySprintParticles(engine::Transform* sprint, const bool play) {
     }
 }
 
-void Vibrate(const int level) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(level);
-    }
-}
-
 } // namespace
 
 PedestrianScript::ChaseSpeeds PedestrianScript::ChaseSpeedsFor(const float playerSpeed) const {
@@ -257,13 +251,11 @@ engine::Routine PedestrianScript::Leap() {
         anim->SetTrigger("jumpOver");
         anim->SetTrigger(MF::RangeI(0, 2) == 0 ? "jumpDeath1" : "jumpDeath2");
     }
-    if (FX::Instance != nullptr) {
-        FX::Instance->mainSource.Play(FX::Instance->jumpClip);
-    }
+    FX::Play(&FX::jumpClip);
     co_await NextFrame();
 
     float normalizedTime = AnimNormalizedTime("jumpOver", 2);
-    Vibrate(0);
+    Haptics::HapticVibrate(0);
     bool passed = false;
     if (engine::Puppet* ragdoll = puppet.Get()) {
         ragdoll->gameObject().SetActive(true);
@@ -324,30 +316,29 @@ void PedestrianScript::LeapOnto(GangAllyScript& ally) {
     if (allyTargets.knockDown) {
         allyTargets.knockDown(ally, transform().forward());
     }
-    Vibrate(2);
+    Haptics::HapticVibrate(2);
 }
 
 void PedestrianScript::LeapPast(PlayerScript& player, const glm::vec3 hipPosition) {
     const float gap = std::abs(player.transform().position().x - hipPosition.x);
     if (gap < kLeapKillWidth && !player.dead && !player.crossedLine && !player.onFever) {
-        if (player.puppet && player.mainRigidBodies.size() > 1 && player.mainRigidBodies[1] &&
-            FX::Instance != nullptr) {
-            FX::Instance->slap1.Play(player.mainRigidBodies[1]->transform().position());
+        if (player.puppet && player.mainRigidBodies.size() > 1 && player.mainRigidBodies[1]) {
+            FX::Play(&FX::slap1, player.mainRigidBodies[1]->transform().position());
         }
         player.DieOf("chaser", true);
-        Vibrate(3);
+        Haptics::HapticVibrate(3);
         player.PuppetFlyTranslator(transform().forward(), kLeapPushSpeed, kLeapPushFraction);
         return;
     }
-    if (player.dead || FX::Instance == nullptr) {
+    if (player.dead) {
         return;
     }
     const bool laugh = MF::randomChance(kLaughChance);
     const engine::Ref<engine::Transform> over =
         hips ? hips : engine::Ref<engine::Transform>(&transform());
-    FX::Instance->StartRoutine(FX::Instance->PlayMissReaction(over, !laugh));
+    FX::PlayMissReaction(over, !laugh);
     if (laugh) {
-        FX::Instance->StartRoutine(FX::Instance->PlayLaughReaction(0));
+        FX::PlayLaughReaction(0);
     }
 }
 

@@ -76,24 +76,6 @@ void Earn(const int reward) {
     }
 }
 
-void PlaySlapEffect(const glm::vec3 position) {
-    if (FX::Instance != nullptr) {
-        FX::Instance->slap1.Play(position);
-    }
-}
-
-void Vibrate(const int level) {
-    if (Haptics::Instance != nullptr) {
-        Haptics::Instance->HapticVibrate(level);
-    }
-}
-
-void PlayBeingHit() {
-    if (FX::Instance != nullptr) {
-        FX::Instance->mainSource.Play(FX::Instance->beingHitClip);
-    }
-}
-
 } // namespace
 
 void PedestrianScript::Fall() {
@@ -117,9 +99,7 @@ void PedestrianScript::Fall() {
         StartRoutine(PhysicsTransition());
     }
     StartRoutine(Fallen());
-    if (FX::Instance != nullptr) {
-        FX::Instance->StartRoutine(FX::Instance->PlayAngryReaction(&transform()));
-    }
+    FX::PlayAngryReaction(&transform());
     ShowRise(position, reward, kSlapRiseHeight);
     Earn(reward);
     if (LevelScript::Instance != nullptr) {
@@ -351,7 +331,7 @@ void PedestrianScript::OnTriggerEnter(engine::Collider& other) {
 
 void PedestrianScript::HitByCutter(engine::Collider& saw) {
     const glm::vec3 middle = MF::Median(transform().position(), saw.transform().position());
-    PlaySlapEffect(glm::vec3(middle.x, kHitEffectHeight, middle.z));
+    FX::Play(&FX::slap1, glm::vec3(middle.x, kHitEffectHeight, middle.z));
     Die(false);
     RewardHazardKill();
 }
@@ -359,7 +339,7 @@ void PedestrianScript::HitByCutter(engine::Collider& saw) {
 void PedestrianScript::HitByGlove(engine::Collider& glove) {
     if (puppet && mainRigidBodies.size() > 1 && mainRigidBodies[1]) {
         const glm::vec3 body = mainRigidBodies[1]->transform().position();
-        PlaySlapEffect(glm::vec3(body.x, kHitEffectHeight, body.z));
+        FX::Play(&FX::slap1, glm::vec3(body.x, kHitEffectHeight, body.z));
     }
     Die(false);
     const engine::Transform* arm = glove.transform().parent();
@@ -371,8 +351,8 @@ void PedestrianScript::HitByGlove(engine::Collider& glove) {
 void PedestrianScript::RewardHazardKill() {
     ShowRise(transform().position(), reward, kHazardRiseHeight);
     Earn(reward);
-    Vibrate(1);
-    PlayBeingHit();
+    Haptics::HapticVibrate(1);
+    FX::Play(&FX::beingHitClip);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/feedback/FeedbackFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -82,10 +83,10 @@ class RunLoop : public FXTest, public ::testing::WithParamInterface<RunCase> {};
 TEST_P(RunLoop, FollowsTheTypeOnlyWhileAudioIsOn) {
     const RunCase& row = GetParam();
     if (row.normalLoopPlaying) {
-        fx.PlayRun(1);
+        FX::PlayRun(1);
     }
     gcm->HasAudio = row.hasAudio;
-    fx.PlayRun(row.type);
+    FX::PlayRun(row.type);
     Frames(90);
     EXPECT_EQ(fx.runSource->isPlaying(), row.playingAfter);
     if (row.playingAfter) {
@@ -103,9 +104,88 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"off does not stop", false, true, 0, true, false},
                       RunCase{"off does not switch", false, true, 2, true, false}));
 
+// Every voice of the rotating set is given a clip, one after the other.
+TEST_F(FXTest, FeedbackClipPlaysOnTheNextVoiceOnlyWhileAudioIsOn) {
+    gcm->HasAudio = false;
+    FX::Play(&FX::jumpClip);
+    EXPECT_EQ(PlayingVoice(), nullptr);
+
+    gcm->HasAudio = true;
+    FX::Play(&FX::jumpClip);
+    engine::AudioSource* voice = PlayingVoice();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->clip, fx.jumpClip);
+    EXPECT_EQ(voice,
+              fx.mainSource.parent->GetChild(0)->gameObject().GetComponent<engine::AudioSource>());
+}
+
+TEST_F(FXTest, AnEmptyClipCutsOffNoVoice) {
+    engine::Transform& voices = *fx.mainSource.parent;
+    for (int voice = 0; voice < voices.childCount(); ++voice) {
+        FX::Play(&FX::beingHitClip);
+    }
+    fx.freeze = nullptr;
+    FX::Play(&FX::freeze);
+    EXPECT_EQ(fx.mainSource.counter, 0);
+    for (engine::Transform* voice : voices.children()) {
+        const auto* source = voice->gameObject().GetComponent<engine::AudioSource>();
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_EQ(source->clip, fx.beingHitClip);
+    }
+}
+
+TEST_F(FXTest, PooledEffectsReplayAtTheGivenPosition) {
+    FX::Play(&FX::slap1, {1.0f, 2.0f, 3.0f});
+    engine::GameObject& hit = fx.slap1.parent->GetChild(0)->gameObject();
+    EXPECT_TRUE(hit.activeSelf());
+    ExpectAt(hit, {1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(fx.slap1.counter, 1);
+
+    FX::Play(&FX::landing, {4.0f, 0.0f, 5.0f});
+    ASSERT_NE(fx.landing.LastPlayed(), nullptr);
+    EXPECT_EQ(fx.landing.LastPlayed(), fx.landing.particles.front().Get());
+    EXPECT_TRUE(fx.landing.LastPlayed()->activeSelf());
+    ExpectAt(*fx.landing.LastPlayed(), {4.0f, 0.0f, 5.0f});
+}
+
+struct FacadeCall {
+    const char* name;
+    std::function<void(const engine::Ref<engine::Transform>&)> call;
+};
+
+void PrintTo(const FacadeCall& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EveryFacadeCall : public FXTest, public ::testing::WithParamInterface<FacadeCall> {};
+
+// A scene without the effects library, or one whose library is gone, plays nothing.
+TEST_P(EveryFacadeCall, DoesNothingOnceTheEffectsAreGone) {
+    world.Destroy(&fx.gameObject());
+    Frames(1);
+    ASSERT_EQ(FX::Instance, nullptr);
+    GetParam().call(pedestrian);
+    Seconds(0.5f);
+    EXPECT_FALSE(FX::RunLoopPlaying());
+    for (const engine::AudioSource* source : world.FindObjectsOfType<engine::AudioSource>(true)) {
+        EXPECT_FALSE(source->isPlaying()) << source->gameObject().name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FX, EveryFacadeCall,
+    ::testing::Values(
+        FacadeCall{"run loop", [](const auto&) { FX::PlayRun(1); }},
+        FacadeCall{"clip", [](const auto&) { FX::Play(&FX::jumpClip); }},
+        FacadeCall{"large pool", [](const auto&) { FX::Play(&FX::slap1, glm::vec3(0.0f)); }},
+        FacadeCall{"small pool", [](const auto&) { FX::Play(&FX::landing, glm::vec3(0.0f)); }},
+        FacadeCall{"angry", [](const auto& t) { FX::PlayAngryReaction(t); }},
+        FacadeCall{"miss", [](const auto& t) { FX::PlayMissReaction(t, false); }},
+        FacadeCall{"laugh", [](const auto&) { FX::PlayLaughReaction(0); }}));
+
 TEST_F(FXTest, AngryReactionFollowsThePedestrianAndASecondOneIsIgnored) {
-    fx.StartRoutine(fx.PlayAngryReaction(pedestrian));
-    fx.StartRoutine(fx.PlayAngryReaction(player));
+    FX::PlayAngryReaction(pedestrian);
+    FX::PlayAngryReaction(player);
     ASSERT_EQ(Shown(fx.reactionsParent).size(), 1u);
     engine::GameObject* reaction = Shown(fx.reactionsParent).front();
     EXPECT_TRUE(fx.mojiPlaying);
@@ -121,7 +201,7 @@ TEST_F(FXTest, AngryReactionFollowsThePedestrianAndASecondOneIsIgnored) {
 }
 
 TEST_F(FXTest, ReactionEndsEarlyWhenItsCharacterIsGone) {
-    fx.StartRoutine(fx.PlayAngryReaction(pedestrian));
+    FX::PlayAngryReaction(pedestrian);
     Frames(10);
     world.Destroy(&pedestrian->gameObject());
     Frames(2);
@@ -130,17 +210,17 @@ TEST_F(FXTest, ReactionEndsEarlyWhenItsCharacterIsGone) {
 }
 
 TEST_F(FXTest, MissReactionShowsFromAMomentLaterAndBlocksAnAngryOne) {
-    fx.StartRoutine(fx.PlayMissReaction(pedestrian, true));
+    FX::PlayMissReaction(pedestrian, true);
     EXPECT_TRUE(Shown(fx.missReactionsParent).empty());
     Seconds(0.2f);
     ASSERT_EQ(Shown(fx.missReactionsParent).size(), 1u);
     ExpectAt(*Shown(fx.missReactionsParent).front(), {2.8f, 1.6f, 10.5f});
-    fx.StartRoutine(fx.PlayAngryReaction(pedestrian));
+    FX::PlayAngryReaction(pedestrian);
     EXPECT_TRUE(Shown(fx.reactionsParent).empty());
 }
 
 TEST_F(FXTest, LaughFollowsThePlayerWithASoundThenCoolsDown) {
-    fx.StartRoutine(fx.PlayLaughReaction(0));
+    FX::PlayLaughReaction(0);
     const engine::Transform* exhaustion =
         fx.laughReactionParent->GetChild(fx.laughReactionParent->childCount() - 1);
     ASSERT_EQ(Shown(fx.laughReactionParent).size(), 1u);
@@ -159,19 +239,19 @@ TEST_F(FXTest, LaughFollowsThePlayerWithASoundThenCoolsDown) {
     Seconds(1.5f);
     EXPECT_TRUE(Shown(fx.laughReactionParent).empty());
 
-    fx.StartRoutine(fx.PlayLaughReaction(0));
+    FX::PlayLaughReaction(0);
     EXPECT_TRUE(Shown(fx.laughReactionParent).empty());
     Seconds(8.0f);
-    fx.StartRoutine(fx.PlayLaughReaction(0));
+    FX::PlayLaughReaction(0);
     EXPECT_EQ(Shown(fx.laughReactionParent).size(), 1u);
 }
 
 TEST_F(FXTest, ExhaustionShowsOnceALevelAndNeverOnTheBonusRun) {
     onBonusRun = true;
-    fx.StartRoutine(fx.PlayLaughReaction(1));
+    FX::PlayLaughReaction(1);
     EXPECT_TRUE(Shown(fx.laughReactionParent).empty());
     onBonusRun = false;
-    fx.StartRoutine(fx.PlayLaughReaction(1));
+    FX::PlayLaughReaction(1);
     ASSERT_EQ(Shown(fx.laughReactionParent).size(), 1u);
     EXPECT_EQ(&Shown(fx.laughReactionParent).front()->transform(),
               fx.laughReactionParent->GetChild(fx.laughReactionParent->childCount() - 1));
@@ -179,12 +259,12 @@ TEST_F(FXTest, ExhaustionShowsOnceALevelAndNeverOnTheBonusRun) {
     EXPECT_EQ(PlayingVoice(), nullptr);
     Seconds(10.5f);
     EXPECT_TRUE(Shown(fx.laughReactionParent).empty());
-    fx.StartRoutine(fx.PlayLaughReaction(1));
+    FX::PlayLaughReaction(1);
     EXPECT_TRUE(Shown(fx.laughReactionParent).empty());
 }
 
 TEST_F(FXTest, LaughEndsAtOnceWhenThePlayerIsGone) {
-    fx.StartRoutine(fx.PlayLaughReaction(0));
+    FX::PlayLaughReaction(0);
     world.Destroy(&player->gameObject());
     Seconds(0.5f);
     EXPECT_TRUE(Shown(fx.laughReactionParent).empty());

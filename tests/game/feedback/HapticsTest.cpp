@@ -24,7 +24,7 @@ protected:
 
 struct Operation {
     const char* name;
-    std::function<void(game::Haptics&)> call;
+    std::function<void()> call;
 };
 
 void PrintTo(const Operation& operation, std::ostream* out) {
@@ -35,29 +35,38 @@ class EveryOperation : public HapticsTest, public ::testing::WithParamInterface<
 
 TEST_P(EveryOperation, StartsNothingWithHapticsOff) {
     gcm->HasHaptics = false;
-    GetParam().call(*haptics);
+    GetParam().call();
     Seconds(2.0f);
     EXPECT_TRUE(Played().empty());
     EXPECT_FALSE(haptics->vibrating);
 }
 
+// A scene without the component, or one whose component is gone, simply does not vibrate.
+TEST_P(EveryOperation, StartsNothingOnceTheInstanceIsGone) {
+    world.Destroy(&haptics->gameObject());
+    Frames(1);
+    ASSERT_EQ(game::Haptics::Instance, nullptr);
+    GetParam().call();
+    Seconds(2.0f);
+    EXPECT_TRUE(Played().empty());
+}
+
 TEST_P(EveryOperation, PlaysSomethingWithHapticsOn) {
-    GetParam().call(*haptics);
+    GetParam().call();
     Seconds(2.0f);
     EXPECT_FALSE(Played().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Haptics, EveryOperation,
-    ::testing::Values(Operation{"vibrate", [](game::Haptics& h) { h.HapticVibrate(2); }},
-                      Operation{"rigid", [](game::Haptics& h) { h.HapticRigid(); }},
-                      Operation{"new soft", [](game::Haptics& h) { h.NewHapticVibrate(true); }},
-                      Operation{"accelerate", [](game::Haptics& h) { h.AccelerateHaptic(); }},
-                      Operation{"soft success", [](game::Haptics& h) { h.SuccessHaptic(true); }},
-                      Operation{"success", [](game::Haptics& h) { h.SuccessHaptic(false); }},
-                      Operation{"failure", [](game::Haptics& h) { h.FailureHaptic(); }},
-                      Operation{"success vibration",
-                                [](game::Haptics& h) { h.SuccessVibration(4); }}));
+    ::testing::Values(Operation{"vibrate", [] { game::Haptics::HapticVibrate(2); }},
+                      Operation{"rigid", [] { game::Haptics::HapticRigid(); }},
+                      Operation{"new soft", [] { game::Haptics::NewHapticVibrate(true); }},
+                      Operation{"accelerate", [] { game::Haptics::AccelerateHaptic(); }},
+                      Operation{"soft success", [] { game::Haptics::SuccessHaptic(true); }},
+                      Operation{"success", [] { game::Haptics::SuccessHaptic(false); }},
+                      Operation{"failure", [] { game::Haptics::FailureHaptic(); }},
+                      Operation{"success vibration", [] { game::Haptics::SuccessVibration(4); }}));
 
 struct IntensityCase {
     int intensity;
@@ -67,7 +76,7 @@ struct IntensityCase {
 class Intensity : public HapticsTest, public ::testing::WithParamInterface<IntensityCase> {};
 
 TEST_P(Intensity, MapsToItsEffect) {
-    haptics->HapticVibrate(GetParam().intensity);
+    game::Haptics::HapticVibrate(GetParam().intensity);
     const std::vector<HapticType> played = Played();
     if (GetParam().played) {
         EXPECT_EQ(played, std::vector<HapticType>{*GetParam().played});
@@ -87,27 +96,27 @@ INSTANTIATE_TEST_SUITE_P(Haptics, Intensity,
 
 TEST_F(HapticsTest, OnThePhoneTwoPulsesInOneFrameGiveOne) {
     OnThePhone();
-    haptics->HapticVibrate(2);
-    haptics->HapticVibrate(3);
+    game::Haptics::HapticVibrate(2);
+    game::Haptics::HapticVibrate(3);
     EXPECT_EQ(Played(), std::vector<HapticType>{HapticType::MediumImpact});
     // Still inside the spacing a frame later; through again once it has passed.
     Frames(1);
-    haptics->HapticRigid();
+    game::Haptics::HapticRigid();
     Frames(6);
-    haptics->FailureHaptic();
+    game::Haptics::FailureHaptic();
     EXPECT_EQ(Played(), (std::vector<HapticType>{HapticType::MediumImpact, HapticType::Failure}));
 }
 
 TEST_F(HapticsTest, OnTheDesktopEveryPulseGoesThrough) {
-    haptics->HapticVibrate(2);
-    haptics->HapticVibrate(3);
+    game::Haptics::HapticVibrate(2);
+    game::Haptics::HapticVibrate(3);
     EXPECT_EQ(Played(),
               (std::vector<HapticType>{HapticType::MediumImpact, HapticType::HeavyImpact}));
 }
 
 TEST_F(HapticsTest, BoosterPatternKeepsItsSixPulsesOnThePhone) {
     OnThePhone();
-    haptics->AccelerateHaptic();
+    game::Haptics::AccelerateHaptic();
     Seconds(1.0f);
     EXPECT_EQ(Count(HapticType::SoftImpact), 6);
     const auto& events = engine::Haptics::recorder().events();
@@ -117,9 +126,9 @@ TEST_F(HapticsTest, BoosterPatternKeepsItsSixPulsesOnThePhone) {
 }
 
 TEST_F(HapticsTest, RunningPatternsOutliveTheSettingButSoftSuccessChecksEachPulse) {
-    haptics->AccelerateHaptic();
-    haptics->SuccessVibration(2);
-    haptics->SuccessHaptic(true);
+    game::Haptics::AccelerateHaptic();
+    game::Haptics::SuccessVibration(2);
+    game::Haptics::SuccessHaptic(true);
     Frames(1);
     gcm->HasHaptics = false;
     Seconds(2.0f);
@@ -131,10 +140,10 @@ TEST_F(HapticsTest, RunningPatternsOutliveTheSettingButSoftSuccessChecksEachPuls
 
 TEST_F(HapticsTest, SecondSuccessVibrationWhileOneRunsIsIgnored) {
     const int times = 4;
-    haptics->SuccessVibration(times);
+    game::Haptics::SuccessVibration(times);
     EXPECT_TRUE(haptics->vibrating);
     Frames(10);
-    haptics->SuccessVibration(times);
+    game::Haptics::SuccessVibration(times);
     int frames = 10;
     while (haptics->vibrating && frames < 200) {
         Frames(1);
@@ -146,12 +155,12 @@ TEST_F(HapticsTest, SecondSuccessVibrationWhileOneRunsIsIgnored) {
     EXPECT_GE(frames, times * 8 + 20);
     EXPECT_LE(frames, times * 17 + 20);
 
-    haptics->SuccessVibration(1);
+    game::Haptics::SuccessVibration(1);
     EXPECT_EQ(Count(HapticType::Success), times + 2);
 }
 
 TEST_F(HapticsTest, SoftSuccessIsTwoSoftPulsesSixFramesApart) {
-    haptics->SuccessHaptic(true);
+    game::Haptics::SuccessHaptic(true);
     Frames(10);
     const auto& events = engine::Haptics::recorder().events();
     ASSERT_EQ(Played(), (std::vector<HapticType>{HapticType::SoftImpact, HapticType::SoftImpact}));

@@ -75,6 +75,16 @@ TEST_F(SoundTest, SoundOffPlaysNothingAndCreatesNoSource) {
     EXPECT_EQ(world.Find("AudioSources"), nullptr);
 }
 
+TEST_F(SoundTest, ASoundWithoutAClipTakesNoSource) {
+    SoundManager::PlaySfx(*slap, glm::vec3(0.0f));
+    Seconds(0.5f);
+    game::SoundInfo silent = *slap;
+    silent._Clip = nullptr;
+    SoundManager::PlaySfx(silent, glm::vec3(0.0f));
+    ASSERT_EQ(Pool().size(), 1u);
+    EXPECT_EQ(Pool().front()->clip, slap->_Clip);
+}
+
 TEST_F(SoundTest, SoundIsReadFromTheStoreAtEveryCall) {
     SoundManager::PlaySfx(*slap, glm::vec3(0.0f));
     engine::PlayerPrefs::SetInt("Sound", 0);

@@ -1,5 +1,9 @@
 #include "ScreensFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/haptics/Haptics.h"
+#include "game/feedback/FX.h"
+#include "game/level/LevelScript.h"
 
 namespace screens_test {
 namespace {
@@ -73,6 +77,59 @@ TEST_F(ScreensTest, StoredSettingsApplyAtTheNextLoad) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Value", 1), 1);
     EXPECT_FALSE(Find("Settings/Value").transform().GetChild(0)->gameObject().activeSelf());
 }
+
+struct StoredFeedbackCase {
+    const char* name;
+    int stored;
+    bool feedback;
+};
+
+void PrintTo(const StoredFeedbackCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StoredFeedback : public ScreensTest,
+                       public ::testing::WithParamInterface<StoredFeedbackCase> {
+protected:
+    static bool StarSoundPlayed() {
+        const game::FX* fx = game::FX::Instance;
+        EXPECT_NE(fx, nullptr);
+        if (fx == nullptr || !fx->mainSource.parent) {
+            return false;
+        }
+        for (const engine::Transform* voice : fx->mainSource.parent->children()) {
+            const auto* source = voice->gameObject().GetComponent<engine::AudioSource>();
+            if (source != nullptr && source->clip == fx->leaderboardPositive) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// The stars of the ending pulse and chime through the feedback facades, which the stored
+// settings silence.
+TEST_P(StoredFeedback, EndingStarsPulseAndChimeOnlyWhileTheSettingsAreOn) {
+    const StoredFeedbackCase& row = GetParam();
+    engine::PlayerPrefs::SetInt("Sound", row.stored);
+    engine::PlayerPrefs::SetInt("Haptic", row.stored);
+    adsMode = game::AdsMode::None;
+    game::CanvasScript& flow = LoadMainScene(3);
+    ASSERT_NE(game::LevelScript::Instance, nullptr);
+    game::LevelScript::Instance->totalPedCount = 21;
+    game::LevelScript::Instance->totalSlapCount = 20;
+    engine::Haptics::recorder().Clear();
+    flow.CompleteGame();
+    world.StepFixed(60);
+    EXPECT_EQ(engine::Haptics::recorder().Count(engine::HapticType::LightImpact) > 0, row.feedback);
+    EXPECT_EQ(engine::Haptics::recorder().events().empty(), !row.feedback);
+    EXPECT_EQ(StarSoundPlayed(), row.feedback);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredFeedback,
+                         ::testing::Values(StoredFeedbackCase{"On", 1, true},
+                                           StoredFeedbackCase{"Off", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace screens_test

@@ -242,6 +242,9 @@ PedestrianScript* BonusScript::MakePed(const glm::vec3 position) {
     ped->Set(0, -1.0f, MF::randomBool() ? kIdleMan : kIdleWoman);
     peds.emplace_back(ped);
     ped->bonusPed = true;
+    if (GCM::Instance != nullptr) {
+        GCM::Instance->RegisterAgent(ped->Handler().agent(), AgentOrder::Finish);
+    }
     return ped;
 }
 

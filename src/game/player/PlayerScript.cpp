@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/ragdoll/Puppet.h"
 #include "engine/render/Camera.h"
@@ -77,6 +78,9 @@ void PlayerScript::Awake() {
     m_CurrentSlapSound = m_SlapSound;
     InstallActionHooks();
     InstallEndHooks();
+    if (GCM::Instance != nullptr) {
+        GCM::Instance->RegisterAgent(GetComponent<engine::NavMeshAgent>(), AgentOrder::Player);
+    }
 }
 
 void PlayerScript::Start() {

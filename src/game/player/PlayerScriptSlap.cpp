@@ -75,6 +75,10 @@ void PlayerScript::InstallActionHooks() {
 
 void PlayerScript::AddPed(PedestrianScript& ped) {
     peds.emplace_back(&ped);
+    // Its agent waits for the navigation mesh, in the order the candidates were made.
+    if (GCM::Instance != nullptr) {
+        GCM::Instance->RegisterAgent(ped.Handler().agent(), AgentOrder::Street);
+    }
 }
 
 void PlayerScript::SlapScan() {

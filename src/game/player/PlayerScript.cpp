@@ -78,6 +78,12 @@ void PlayerScript::Awake() {
     m_CurrentSlapSound = m_SlapSound;
     InstallActionHooks();
     InstallEndHooks();
+    // A bonus level's first tap sets the player sprinting.
+    CanvasScript::hooks.startBonusSprint = [] {
+        if (Instance != nullptr) {
+            Instance->StartSprint(0.0f);
+        }
+    };
     if (GCM::Instance != nullptr) {
         GCM::Instance->RegisterAgent(GetComponent<engine::NavMeshAgent>(), AgentOrder::Player);
     }

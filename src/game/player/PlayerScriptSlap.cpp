@@ -71,6 +71,11 @@ void PlayerScript::InstallActionHooks() {
         }
     };
     hooks.boostChanged = [](PlayerScript& player) { player.ApplyBoostVisuals(); };
+    hooks.exitBox = [] {
+        if (Instance != nullptr) {
+            Instance->ExitBox();
+        }
+    };
 }
 
 void PlayerScript::AddPed(PedestrianScript& ped) {

@@ -144,7 +144,7 @@ void GCM::OnDeath() {
     SetCurrentWinStreak(streak > 0 ? -1 : streak - 1);
 }
 
-void GCM::RegisterAgent(engine::NavMeshAgent* agent) {
+void GCM::RegisterAgent(engine::NavMeshAgent* agent, const AgentOrder order) {
     if (agent == nullptr) {
         return;
     }
@@ -152,7 +152,7 @@ void GCM::RegisterAgent(engine::NavMeshAgent* agent) {
         agent->SetEnabled(true);
         return;
     }
-    agentsToEnable_.emplace_back(agent);
+    agentsToEnable_[static_cast<size_t>(order)].emplace_back(agent);
 }
 
 void GCM::Awake() {
@@ -257,11 +257,14 @@ engine::Routine GCM::BuildNavMeshWhenLevelIsPlaced() {
         spdlog::warn("game manager has no navigation-mesh surface; agents get no mesh");
     }
     agentsEnabled_ = true;
-    for (const engine::Ref<engine::NavMeshAgent>& agent : agentsToEnable_) {
-        if (agent) {
-            agent->SetEnabled(true);
+    for (const auto& list : agentsToEnable_) {
+        for (const engine::Ref<engine::NavMeshAgent>& agent : list) {
+            if (agent) {
+                agent->SetEnabled(true);
+            }
         }
     }
+    agentsToEnable_ = {};
 }
 
 } // namespace game

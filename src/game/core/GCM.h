@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,10 @@ class NavMeshAgent;
 }
 
 namespace game {
+
+// Which list a navigation agent is enabled with: the player's, then the street's pedestrians,
+// then the finish victims'.
+enum class AgentOrder { Player, Street, Finish };
 
 // The game manager of one level attempt: frame settings, the persisted progress, the level's
 // modes, the frame-time and aspect factors, and the navigation mesh once the level is placed.
@@ -81,9 +86,9 @@ public:
     // ...and after every death, a death after a revive included.
     static void OnDeath();
 
-    // The agent is enabled, in the order registered, once the navigation mesh is built; at
-    // once when it already is.
-    void RegisterAgent(engine::NavMeshAgent* agent);
+    // The agent is enabled once the navigation mesh is built, at once when it already is: the
+    // player's first, then the street's, then the finish's, each list in the order registered.
+    void RegisterAgent(engine::NavMeshAgent* agent, AgentOrder order = AgentOrder::Street);
     bool agentsEnabled() const { return agentsEnabled_; }
 
     void Awake() override;
@@ -99,7 +104,7 @@ private:
     static float AspectFactor();
     engine::Routine BuildNavMeshWhenLevelIsPlaced();
 
-    std::vector<engine::Ref<engine::NavMeshAgent>> agentsToEnable_;
+    std::array<std::vector<engine::Ref<engine::NavMeshAgent>>, 3> agentsToEnable_;
     bool agentsEnabled_ = false;
 };
 

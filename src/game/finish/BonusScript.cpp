@@ -26,6 +26,7 @@
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
 #include "game/finish/BonusRunway.h"
+#include "game/finish/TapEndingTuning.h"
 #include "game/level/LevelScript.h"
 #include "game/player/AgentHandler.h"
 #include "game/player/CamScript.h"
@@ -82,6 +83,7 @@ void BonusScript::OnDestroy() {
         hooks.ragdollsFinishLine = nullptr;
         hooks.finalRagdoll = nullptr;
         hooks.puppetFly = nullptr;
+        PlayerScript::actions.bonusSprintStep = nullptr;
     }
 }
 
@@ -109,6 +111,14 @@ void BonusScript::HookIntoPlayer() {
         if (Instance != nullptr) {
             Instance->Launch();
         }
+    };
+    // Each slap on the finish run adds its share of the boost the victims can give.
+    PlayerScript::actions.bonusSprintStep = [] {
+        if (Instance == nullptr) {
+            return 0.0f;
+        }
+        const bool tapEnding = RemoteConfigsLoader::ABTestRemoteConfig.TapEnding;
+        return Instance->augment * (tapEnding ? TAP_SLAP_INC_PCT : 1.0f);
     };
 }
 
@@ -242,6 +252,9 @@ PedestrianScript* BonusScript::MakePed(const glm::vec3 position) {
     ped->Set(0, -1.0f, MF::randomBool() ? kIdleMan : kIdleWoman);
     peds.emplace_back(ped);
     ped->bonusPed = true;
+    if (GCM::Instance != nullptr) {
+        GCM::Instance->RegisterAgent(ped->Handler().agent(), AgentOrder::Finish);
+    }
     return ped;
 }
 

@@ -31,7 +31,7 @@ LevelPlayer::PedList LevelPlayer::Peds() {
 
 void LevelPlayer::AddPed(PedestrianScript& ped) {
     if (PlayerScript::Instance != nullptr) {
-        PlayerScript::Instance->peds.emplace_back(&ped);
+        PlayerScript::Instance->AddPed(ped);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/ragdoll/Puppet.h"
 #include "engine/render/Camera.h"
@@ -77,6 +78,15 @@ void PlayerScript::Awake() {
     m_CurrentSlapSound = m_SlapSound;
     InstallActionHooks();
     InstallEndHooks();
+    // A bonus level's first tap sets the player sprinting.
+    CanvasScript::hooks.startBonusSprint = [] {
+        if (Instance != nullptr) {
+            Instance->StartSprint(0.0f);
+        }
+    };
+    if (GCM::Instance != nullptr) {
+        GCM::Instance->RegisterAgent(GetComponent<engine::NavMeshAgent>(), AgentOrder::Player);
+    }
 }
 
 void PlayerScript::Start() {

@@ -71,10 +71,19 @@ void PlayerScript::InstallActionHooks() {
         }
     };
     hooks.boostChanged = [](PlayerScript& player) { player.ApplyBoostVisuals(); };
+    hooks.exitBox = [] {
+        if (Instance != nullptr) {
+            Instance->ExitBox();
+        }
+    };
 }
 
 void PlayerScript::AddPed(PedestrianScript& ped) {
     peds.emplace_back(&ped);
+    // Its agent waits for the navigation mesh, in the order the candidates were made.
+    if (GCM::Instance != nullptr) {
+        GCM::Instance->RegisterAgent(ped.Handler().agent(), AgentOrder::Street);
+    }
 }
 
 void PlayerScript::SlapScan() {

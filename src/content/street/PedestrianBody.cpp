@@ -3,7 +3,6 @@
 #include "content/characters/CharacterAnimators.h"
 #include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterModel.h"
-#include "content/street/PedestrianTuning.h"
 #include "content/street/StreetMaterials.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Rig.h"
@@ -18,10 +17,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "game/street/PedestrianTuning.h"
 
 namespace content::street {
 
 namespace {
+
+namespace tuning = game::PedestrianTuning;
 
 constexpr float TRIGGER_RADIUS = 0.4f;
 constexpr float TRIGGER_HEIGHT = 1.8f;
@@ -63,11 +65,11 @@ PedestrianParts BuildPedestrianBody(engine::GameObject& root, characters::BodySt
     root.tag = "pedestrian";
 
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->SetRadius(AGENT_RADIUS);
-    agent->SetHeight(AGENT_HEIGHT);
-    agent->SetAcceleration(AGENT_ACCELERATION);
-    agent->SetAngularSpeed(AGENT_ANGULAR_SPEED);
-    agent->SetSpeed(WALK_SPEED);
+    agent->SetRadius(tuning::AGENT_RADIUS);
+    agent->SetHeight(tuning::AGENT_HEIGHT);
+    agent->SetAcceleration(tuning::AGENT_ACCELERATION);
+    agent->SetAngularSpeed(tuning::AGENT_ANGULAR_SPEED);
+    agent->SetSpeed(tuning::WALK_SPEED);
     agent->SetEnabled(false);
     parts.agent = agent;
 

@@ -2,7 +2,6 @@
 
 #include "content/characters/CharacterBodies.h"
 #include "content/characters/CharacterBody.h"
-#include "content/finish/BonusTuning.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -26,6 +25,7 @@
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
 #include "game/finish/BonusRunway.h"
+#include "game/finish/BonusTuning.h"
 #include "game/level/LevelScript.h"
 #include "game/player/AgentHandler.h"
 #include "game/player/CamScript.h"

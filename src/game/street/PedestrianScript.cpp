@@ -3,7 +3,6 @@
 #include "content/characters/CharacterBodies.h"
 #include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterClips.h"
-#include "content/street/PedestrianTuning.h"
 #include "content/street/StreetMaterials.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/anim/Animator.h"
@@ -20,6 +19,7 @@
 #include "game/level/LevelScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/street/CopScript.h"
+#include "game/street/PedestrianTuning.h"
 #include "game/street/StreetContext.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ namespace game {
 
 namespace {
 
-namespace tuning = content::street;
+namespace tuning = PedestrianTuning;
 using content::characters::Bodies;
 using content::characters::BodyStylePointer;
 using content::characters::Clips;

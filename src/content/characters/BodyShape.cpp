@@ -10,10 +10,10 @@ namespace {
 
 using B = engine::HumanBone;
 using P = engine::PrimitiveType;
-using C = BodyColor;
+using C = game::BodyColor;
 
 struct PartMaker {
-    std::vector<BodyPart>& parts;
+    std::vector<game::BodyPart>& parts;
 
     void Add(std::string name, B bone, P shape, glm::vec3 center, glm::vec3 size, C color,
              float muscle = 0.0f, glm::vec3 rotation = glm::vec3(0.0f)) {
@@ -186,8 +186,8 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, glm::vec4 color
 
 } // namespace
 
-BodyStylePointer MakeBodyStyle(const BodyShape& shape) {
-    auto style = std::make_shared<BodyStyle>();
+game::BodyStylePointer MakeBodyStyle(const BodyShape& shape) {
+    auto style = std::make_shared<game::BodyStyle>();
     style->name = shape.name;
     style->skeleton = CharacterSkeleton();
     style->scale = shape.height;
@@ -197,15 +197,16 @@ BodyStylePointer MakeBodyStyle(const BodyShape& shape) {
     AddLegs(make, shape);
     AddHead(make, shape);
     const BodyPalette& colors = shape.colors;
-    const std::array<glm::vec4, BODY_COLOR_COUNT> palette = {colors.skin,
-                                                             colors.shirt,
-                                                             colors.pants,
-                                                             colors.shoes,
-                                                             colors.hair,
-                                                             colors.accent,
-                                                             glm::vec4(0.1f, 0.1f, 0.12f, 1.0f)};
-    constexpr std::array<const char*, BODY_COLOR_COUNT> ROLES = {"Skin", "Shirt",  "Pants", "Shoes",
-                                                                 "Hair", "Accent", "Detail"};
+    const std::array<glm::vec4, game::BODY_COLOR_COUNT> palette = {
+        colors.skin,
+        colors.shirt,
+        colors.pants,
+        colors.shoes,
+        colors.hair,
+        colors.accent,
+        glm::vec4(0.1f, 0.1f, 0.12f, 1.0f)};
+    constexpr std::array<const char*, game::BODY_COLOR_COUNT> ROLES = {
+        "Skin", "Shirt", "Pants", "Shoes", "Hair", "Accent", "Detail"};
     for (size_t role = 0; role < palette.size(); ++role) {
         style->materials[role] = Paint(shape.name + " " + ROLES[role], palette[role]);
     }

@@ -1,7 +1,6 @@
 #include "content/street/PedestrianBody.h"
 
 #include "content/characters/CharacterAnimators.h"
-#include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterModel.h"
 #include "content/street/StreetMaterials.h"
 #include "engine/anim/Animator.h"
@@ -17,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "game/characters/CharacterBody.h"
 #include "game/street/PedestrianTuning.h"
 
 namespace content::street {
@@ -60,7 +60,7 @@ void AddWheel(engine::GameObject& bicycle, const char* name, const float z) {
 
 } // namespace
 
-PedestrianParts BuildPedestrianBody(engine::GameObject& root, characters::BodyStylePointer style) {
+PedestrianParts BuildPedestrianBody(engine::GameObject& root, game::BodyStylePointer style) {
     PedestrianParts parts;
     root.tag = "pedestrian";
 
@@ -82,7 +82,7 @@ PedestrianParts BuildPedestrianBody(engine::GameObject& root, characters::BodySt
 
     engine::GameObject& ragdoll = Child(root, "Puppet");
     engine::GameObject& model = Child(root, "Model");
-    characters::CharacterBody& look = characters::BuildCharacterModel(model, std::move(style));
+    game::CharacterBody& look = characters::BuildCharacterModel(model, std::move(style));
     parts.body = &look;
 
     auto* animator =

@@ -1,7 +1,6 @@
 #include "game/finish/BonusScript.h"
 
 #include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterBody.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -16,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/characters/CharacterBody.h"
 #include "game/core/AB.h"
 #include "game/core/ABTestRemoteConfig.h"
 #include "game/core/CanvasScript.h"

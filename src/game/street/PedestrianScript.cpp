@@ -1,7 +1,6 @@
 #include "game/street/PedestrianScript.h"
 
 #include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterClips.h"
 #include "content/street/StreetMaterials.h"
 #include "content/street/StreetTemplates.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ragdoll/Puppet.h"
+#include "game/characters/CharacterBody.h"
 #include "game/core/AB.h"
 #include "game/core/GCM.h"
 #include "game/core/GeneralScript.h"
@@ -31,7 +31,6 @@ namespace {
 
 namespace tuning = PedestrianTuning;
 using content::characters::Bodies;
-using content::characters::BodyStylePointer;
 using content::characters::Clips;
 using engine::NextFrame;
 

@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-using content::characters::BodyStylePointer;
-
 void BuildPedestrian(engine::GameObject& root, BodyStylePointer style) {
     const content::street::PedestrianParts parts =
         content::street::BuildPedestrianBody(root, std::move(style));
@@ -50,11 +48,10 @@ void RegisterStreetTemplates() {
     engine::Templates::Register({content::street::BICYCLE_TEMPLATE, content::street::BuildBicycle});
     engine::Templates::Register(
         {content::street::SPRINT_PARTICLES_TEMPLATE, content::street::BuildSprintParticles});
-    engine::Templates::Register(
-        {content::street::BULLET_TEMPLATE, [](engine::GameObject& root) {
-             content::street::BuildBullet(root);
-             root.AddComponent<BulletScript>();
-         }});
+    engine::Templates::Register({content::street::BULLET_TEMPLATE, [](engine::GameObject& root) {
+                                     content::street::BuildBullet(root);
+                                     root.AddComponent<BulletScript>();
+                                 }});
 }
 
 } // namespace game

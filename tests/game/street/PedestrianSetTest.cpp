@@ -14,8 +14,8 @@
 namespace {
 
 using content::characters::Bodies;
-using content::characters::BodyStylePointer;
 using content::characters::Clips;
+using game::BodyStylePointer;
 using game::PedestrianScript;
 using street_test::StreetScene;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/characters/CharacterBody.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -8,6 +7,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/random/Random.h"
+#include "game/characters/CharacterBody.h"
 #include "game/core/GCM.h"
 #include "game/core/GeneralScript.h"
 #include "game/level/LevelScript.h"
@@ -89,7 +89,7 @@ struct StreetScene : ::testing::Test {
 
     void Frames(int count) { world.StepFixed(count); }
 
-    static const content::characters::BodyStylePointer& Style(game::PedestrianScript& ped) {
+    static const game::BodyStylePointer& Style(game::PedestrianScript& ped) {
         return ped.smr->style();
     }
 };

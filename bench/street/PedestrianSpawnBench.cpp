@@ -12,13 +12,13 @@ namespace {
 // A level's first frame makes about a hundred of these: body, rig, ragdoll and agent, then Set.
 void BM_PedestrianSpawnAndSet(benchmark::State& state) {
     engine::Random::InitState(3);
-    game::RegisterStreetTemplates();
+    content::street::RegisterStreetTemplates();
     const int type = static_cast<int>(state.range(0));
     engine::World world;
     float z = 0.0f;
     for (auto _ : state) {
         engine::GameObject* object =
-            engine::Instantiate(content::street::PEDESTRIAN_TEMPLATE, {0.0f, 0.0f, z});
+            engine::Instantiate(game::PEDESTRIAN_TEMPLATE, {0.0f, 0.0f, z});
         auto* pedestrian = object->GetComponent<game::PedestrianScript>();
         pedestrian->Set(type, -1.0f, 0);
         benchmark::DoNotOptimize(pedestrian->dest);

@@ -3,7 +3,6 @@
 #include "content/characters/CharacterBodies.h"
 #include "content/characters/CharacterClips.h"
 #include "content/street/StreetMaterials.h"
-#include "content/street/StreetTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "game/street/CopScript.h"
 #include "game/street/PedestrianTuning.h"
 #include "game/street/StreetContext.h"
+#include "game/street/StreetTemplates.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -294,10 +294,9 @@ void PedestrianScript::SetDestinationAhead(const float reach) {
 }
 
 void PedestrianScript::MountBicycle() {
-    engine::GameObject* bike =
-        engine::Instantiate(StreetContext::LevelTemplate(&LevelScript::bicyclePrefab,
-                                                         content::street::BICYCLE_TEMPLATE),
-                            transform().position(), glm::quat(1, 0, 0, 0), &transform());
+    engine::GameObject* bike = engine::Instantiate(
+        StreetContext::LevelTemplate(&LevelScript::bicyclePrefab, BICYCLE_TEMPLATE),
+        transform().position(), glm::quat(1, 0, 0, 0), &transform());
     if (bike == nullptr) {
         spdlog::warn("Cyclist '{}' has no bicycle template to ride", gameObject().name);
         return;
@@ -381,8 +380,7 @@ void PedestrianScript::LookLikeARunner() {
 
 void PedestrianScript::MakeSprintParticles() {
     engine::GameObject* particles = engine::Instantiate(
-        StreetContext::LevelTemplate(&LevelScript::sprintPSPrefab,
-                                     content::street::SPRINT_PARTICLES_TEMPLATE),
+        StreetContext::LevelTemplate(&LevelScript::sprintPSPrefab, SPRINT_PARTICLES_TEMPLATE),
         transform().position(), glm::quat(1, 0, 0, 0), &transform());
     if (particles == nullptr) {
         spdlog::warn("Athlete '{}' has no sprint particles template", gameObject().name);

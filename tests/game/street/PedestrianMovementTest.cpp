@@ -75,7 +75,7 @@ TEST_F(HeadStart, ACyclistGoingAwayStepsBackOnlyWhenItWouldPassItsPack) {
     };
     for (const auto& [pack, forward, maxZ, shift] : cases) {
         SCOPED_TRACE(pack);
-        PedestrianScript* ped = Spawn(content::street::PEDESTRIAN_TEMPLATE, {0, 0, 100});
+        PedestrianScript* ped = Spawn(game::PEDESTRIAN_TEMPLATE, {0, 0, 100});
         ped->maxZ = maxZ;
         ped->Set(2, forward, 0);
         EXPECT_FLOAT_EQ(ped->transform().position().z, 100.0f) << "moves only after a frame";

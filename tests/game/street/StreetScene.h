@@ -32,7 +32,7 @@ struct StreetScene : ::testing::Test {
 
     void SetUp() override {
         engine::Random::InitState(7);
-        game::RegisterStreetTemplates();
+        content::street::RegisterStreetTemplates();
         game::GCM::Playing = false;
 
         engine::GameObject* playerObject = world.CreateGameObject("Player");
@@ -73,7 +73,7 @@ struct StreetScene : ::testing::Test {
 
     // Made and set as a spawner does it, then through its first frame.
     game::PedestrianScript* Make(glm::vec3 position, int type, float forward, int specialType,
-                                 const char* templateName = content::street::PEDESTRIAN_TEMPLATE) {
+                                 const char* templateName = game::PEDESTRIAN_TEMPLATE) {
         game::PedestrianScript* pedestrian = Spawn(templateName, position);
         if (pedestrian != nullptr) {
             pedestrian->Set(type, forward, specialType);

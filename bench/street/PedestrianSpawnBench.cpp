@@ -1,3 +1,4 @@
+#include "content/ContentCatalogue.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -12,6 +13,10 @@ namespace {
 // A level's first frame makes about a hundred of these: body, rig, ragdoll and agent, then Set.
 void BM_PedestrianSpawnAndSet(benchmark::State& state) {
     engine::Random::InitState(3);
+    if (!game::InstallContentCatalogue(content::MakeContentCatalogue())) {
+        state.SkipWithError("the content catalogue is incomplete");
+        return;
+    }
     content::street::RegisterStreetTemplates();
     const int type = static_cast<int>(state.range(0));
     engine::World world;

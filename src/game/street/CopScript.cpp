@@ -1,6 +1,5 @@
 #include "game/street/CopScript.h"
 
-#include "content/characters/CharacterClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/Puppet.h"
 #include "engine/time/Time.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
@@ -122,7 +122,7 @@ engine::Routine CopScript::GetGun() {
                 ShowAim(true);
                 if (ped->overrideController) {
                     ped->overrideController->Set("Run Forward",
-                                                 content::characters::Clips().locomotion.pistolRun);
+                                                 Catalogue().locomotionClips().pistolRun);
                 }
             }
         } else {

@@ -1,8 +1,5 @@
 #include "game/street/PedestrianScript.h"
 
-#include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterClips.h"
-#include "content/street/StreetMaterials.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +9,7 @@
 #include "engine/ragdoll/Puppet.h"
 #include "game/characters/CharacterBody.h"
 #include "game/core/AB.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/core/GeneralScript.h"
 #include "game/core/MF.h"
@@ -30,9 +28,15 @@ namespace game {
 namespace {
 
 namespace tuning = PedestrianTuning;
-using content::characters::Bodies;
-using content::characters::Clips;
 using engine::NextFrame;
+
+const CharacterBodies& Bodies() {
+    return Catalogue().bodies();
+}
+
+const LocomotionClips& Locomotion() {
+    return Catalogue().locomotionClips();
+}
 
 bool Diversity() {
     return GeneralScript::Instance != nullptr && GeneralScript::Instance->diversity;
@@ -128,7 +132,7 @@ void PedestrianScript::Set(const int behaviour, const float direction, const int
         MaybeVaryTheMan();
     }
 
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     switch (static_cast<PedBehaviourType>(type)) {
     case PedBehaviourType::Idle:
         SetClip("Idle", RandomElement(locomotion.idles));
@@ -176,7 +180,7 @@ void PedestrianScript::TurnAthletic(const bool asRunner) {
         return;
     }
     specialType = static_cast<int>(PedVisualType::Athletic);
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     SetClip("Walking", locomotion.walks[0]);
     runner = asRunner;
     if (!runner) {
@@ -204,11 +208,10 @@ void PedestrianScript::GiveAKey(const std::string& keyTemplate) {
                      keyTemplate);
         return;
     }
-    SetClip("Walking", Clips().locomotion.walkWithKey);
+    SetClip("Walking", Locomotion().walkWithKey);
     keyPrefab = key;
     if (smr) {
-        smr->SetMaterial(
-            RegistryOr(&GeneralScript::KeyGuyMaterial, content::street::KeyCarrierShirt()));
+        smr->SetMaterial(RegistryOr(&GeneralScript::KeyGuyMaterial, Catalogue().keyCarrierShirt()));
     }
 }
 
@@ -321,7 +324,7 @@ void PedestrianScript::MaybeVaryTheMan() {
 }
 
 void PedestrianScript::LookLikeACop() {
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     SetClip("Idle", locomotion.idles[0]);
     SetClip("Walking", locomotion.walks[2]);
     reward = tuning::COP_REWARD;
@@ -342,7 +345,7 @@ void PedestrianScript::LookLikeAWoman() {
             smr->SetStyle(RandomElement(Bodies().females));
         }
     }
-    const auto& walks = Clips().locomotion.walks;
+    const auto& walks = Locomotion().walks;
     SetClip("Walking", CoinFlip() ? walks[5] : walks[1]);
 }
 
@@ -350,10 +353,9 @@ void PedestrianScript::LookAthletic() {
     if (smr) {
         smr->SetStyle(Bodies().muscle);
         smr->SetBlendShapeWeight(0, tuning::ATHLETIC_MUSCLE);
-        smr->SetMaterial(
-            RegistryOr(&GeneralScript::athleticPedMat, content::street::AthleticShirt()));
+        smr->SetMaterial(RegistryOr(&GeneralScript::athleticPedMat, Catalogue().athleticShirt()));
     }
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     SetClip("Run Forward", locomotion.fastRun);
     SetClip("Walking", locomotion.walks[0]);
     MakeSprintParticles();
@@ -373,7 +375,7 @@ void PedestrianScript::LookLikeARunner() {
             smr->SetStyle(runners[1]);
         }
         ScaleBy(tuning::MARATHON_SCALE);
-        SetClip("Walking", Clips().locomotion.walks[1]);
+        SetClip("Walking", Locomotion().walks[1]);
     }
     reward = tuning::RUNNER_REWARD;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentCatalogue.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -32,6 +33,7 @@ struct StreetScene : ::testing::Test {
 
     void SetUp() override {
         engine::Random::InitState(7);
+        ASSERT_TRUE(game::InstallContentCatalogue(content::MakeContentCatalogue()));
         content::street::RegisterStreetTemplates();
         game::GCM::Playing = false;
 

@@ -11,9 +11,12 @@ namespace {
 using B = engine::HumanBone;
 using P = engine::PrimitiveType;
 using C = game::BodyColor;
+using game::BODY_COLOR_COUNT;
+using game::BodyPart;
+using game::BodyStyle;
 
 struct PartMaker {
-    std::vector<game::BodyPart>& parts;
+    std::vector<BodyPart>& parts;
 
     void Add(std::string name, B bone, P shape, glm::vec3 center, glm::vec3 size, C color,
              float muscle = 0.0f, glm::vec3 rotation = glm::vec3(0.0f)) {
@@ -187,7 +190,7 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, glm::vec4 color
 } // namespace
 
 game::BodyStylePointer MakeBodyStyle(const BodyShape& shape) {
-    auto style = std::make_shared<game::BodyStyle>();
+    auto style = std::make_shared<BodyStyle>();
     style->name = shape.name;
     style->skeleton = CharacterSkeleton();
     style->scale = shape.height;
@@ -197,16 +200,15 @@ game::BodyStylePointer MakeBodyStyle(const BodyShape& shape) {
     AddLegs(make, shape);
     AddHead(make, shape);
     const BodyPalette& colors = shape.colors;
-    const std::array<glm::vec4, game::BODY_COLOR_COUNT> palette = {
-        colors.skin,
-        colors.shirt,
-        colors.pants,
-        colors.shoes,
-        colors.hair,
-        colors.accent,
-        glm::vec4(0.1f, 0.1f, 0.12f, 1.0f)};
-    constexpr std::array<const char*, game::BODY_COLOR_COUNT> ROLES = {
-        "Skin", "Shirt", "Pants", "Shoes", "Hair", "Accent", "Detail"};
+    const std::array<glm::vec4, BODY_COLOR_COUNT> palette = {colors.skin,
+                                                             colors.shirt,
+                                                             colors.pants,
+                                                             colors.shoes,
+                                                             colors.hair,
+                                                             colors.accent,
+                                                             glm::vec4(0.1f, 0.1f, 0.12f, 1.0f)};
+    constexpr std::array<const char*, BODY_COLOR_COUNT> ROLES = {"Skin", "Shirt",  "Pants", "Shoes",
+                                                                 "Hair", "Accent", "Detail"};
     for (size_t role = 0; role < palette.size(); ++role) {
         style->materials[role] = Paint(shape.name + " " + ROLES[role], palette[role]);
     }

@@ -10,19 +10,22 @@ namespace {
 using D = DogBone;
 using P = engine::PrimitiveType;
 using C = game::BodyColor;
+using game::BODY_COLOR_COUNT;
+using game::BodyPart;
+using game::BodyStyle;
 
-game::BodyPart Part(std::string name, D bone, P shape, glm::vec3 center, glm::vec3 size, C color,
-                    glm::vec3 rotation = glm::vec3(0.0f)) {
+BodyPart Part(std::string name, D bone, P shape, glm::vec3 center, glm::vec3 size, C color,
+              glm::vec3 rotation = glm::vec3(0.0f)) {
     return {std::move(name), DogBoneIndex(bone), shape, center, size, rotation, color, 0.0f};
 }
 
 } // namespace
 
 game::BodyStylePointer MakeDogStyle(const std::string& name, glm::vec4 coat, glm::vec4 muzzle) {
-    auto style = std::make_shared<game::BodyStyle>();
+    auto style = std::make_shared<BodyStyle>();
     style->name = name;
     style->skeleton = DogSkeleton();
-    std::vector<game::BodyPart>& parts = style->parts;
+    std::vector<BodyPart>& parts = style->parts;
     parts.push_back(
         Part("Back", D::Pelvis, P::Cube, {0.0f, 0.03f, 0.18f}, {0.2f, 0.18f, 0.38f}, C::Shirt));
     parts.push_back(
@@ -57,14 +60,14 @@ game::BodyStylePointer MakeDogStyle(const std::string& name, glm::vec4 coat, glm
         parts.push_back(
             Part("Paw", paw, P::Cube, {0.0f, -0.18f, 0.02f}, {0.06f, 0.04f, 0.08f}, C::Skin));
     }
-    const std::array<glm::vec4, game::BODY_COLOR_COUNT> palette = {
-        muzzle,
-        coat,
-        coat,
-        coat,
-        coat * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f),
-        glm::vec4(0.9f, 0.15f, 0.15f, 1.0f),
-        glm::vec4(0.08f, 0.06f, 0.06f, 1.0f)};
+    const std::array<glm::vec4, BODY_COLOR_COUNT> palette = {muzzle,
+                                                             coat,
+                                                             coat,
+                                                             coat,
+                                                             coat *
+                                                                 glm::vec4(0.7f, 0.7f, 0.7f, 1.0f),
+                                                             glm::vec4(0.9f, 0.15f, 0.15f, 1.0f),
+                                                             glm::vec4(0.08f, 0.06f, 0.06f, 1.0f)};
     for (size_t role = 0; role < palette.size(); ++role) {
         style->materials[role] = std::make_shared<engine::Material>(name, palette[role]);
     }

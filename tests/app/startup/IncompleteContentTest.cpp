@@ -17,6 +17,7 @@ TEST(IncompleteContent, StopsTheRunBeforeAnythingIsOpenedNamingWhatIsMissing) {
         std::filesystem::temp_directory_path() /
         ("slapstreet-incomplete-content-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     app::Options options;
     options.headless = true;
     options.frames = 10;

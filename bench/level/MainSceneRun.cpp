@@ -1,5 +1,6 @@
 #include "MainSceneRun.h"
 
+#include "content/ContentCatalogue.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <spdlog/spdlog.h>
 #include <string>
 #include <unistd.h>
@@ -64,6 +66,9 @@ MainSceneRun::MainSceneRun() {
     engine::PlayerPrefs::SetInt("KelvariConsent", 1);
     finger_ = std::make_shared<engine::ScriptedInput>();
     world_.GetService<engine::Input>().UseScript(finger_);
+    if (!game::InstallContentCatalogue(content::MakeContentCatalogue())) {
+        std::abort();
+    }
     content::RegisterContent();
     game::KelvariSettings settings;
     settings.dataDirectory = folder_.path();

@@ -1,3 +1,4 @@
+#include "content/ContentCatalogue.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -12,13 +13,17 @@ namespace {
 // A level's first frame makes about a hundred of these: body, rig, ragdoll and agent, then Set.
 void BM_PedestrianSpawnAndSet(benchmark::State& state) {
     engine::Random::InitState(3);
-    game::RegisterStreetTemplates();
+    if (!game::InstallContentCatalogue(content::MakeContentCatalogue())) {
+        state.SkipWithError("the content catalogue is incomplete");
+        return;
+    }
+    content::street::RegisterStreetTemplates();
     const int type = static_cast<int>(state.range(0));
     engine::World world;
     float z = 0.0f;
     for (auto _ : state) {
         engine::GameObject* object =
-            engine::Instantiate(content::street::PEDESTRIAN_TEMPLATE, {0.0f, 0.0f, z});
+            engine::Instantiate(game::PEDESTRIAN_TEMPLATE, {0.0f, 0.0f, z});
         auto* pedestrian = object->GetComponent<game::PedestrianScript>();
         pedestrian->Set(type, -1.0f, 0);
         benchmark::DoNotOptimize(pedestrian->dest);

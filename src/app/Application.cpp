@@ -4,6 +4,7 @@
 #include "app/WindowOpener.h"
 #include "app/bot/AutoplayBot.h"
 #include "app/bot/ScratchFolder.h"
+#include "content/ContentCatalogue.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -80,6 +81,15 @@ bool OpenReport(const Options& options, std::unique_ptr<bot::LevelReport>& repor
 } // namespace
 
 int RunApplication(const Options& options) {
+    return RunApplication(options, content::MakeContentCatalogue());
+}
+
+int RunApplication(const Options& options, const game::ContentCatalogue& catalogue) {
+    if (!game::InstallContentCatalogue(catalogue)) {
+        std::fprintf(stderr,
+                     "content left the catalogue incomplete; the log names what is missing\n");
+        return 1;
+    }
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 

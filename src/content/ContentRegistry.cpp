@@ -7,8 +7,8 @@
 #include "content/player/PlayerScene.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/scenes/GameScenes.h"
+#include "content/street/StreetTemplates.h"
 #include "content/uidemo/UiDemoScene.h"
-#include "game/street/StreetTemplates.h"
 
 namespace content {
 
@@ -19,7 +19,7 @@ void RegisterContent() {
     gallery::RegisterGalleryScene();
     player::RegisterPlayerTemplate();
     player::RegisterPlayerScene();
-    game::RegisterStreetTemplates();
+    street::RegisterStreetTemplates();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

@@ -10,7 +10,10 @@ namespace {
 
 using B = engine::HumanBone;
 using P = engine::PrimitiveType;
-using C = BodyColor;
+using C = game::BodyColor;
+using game::BODY_COLOR_COUNT;
+using game::BodyPart;
+using game::BodyStyle;
 
 struct PartMaker {
     std::vector<BodyPart>& parts;
@@ -186,7 +189,7 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, glm::vec4 color
 
 } // namespace
 
-BodyStylePointer MakeBodyStyle(const BodyShape& shape) {
+game::BodyStylePointer MakeBodyStyle(const BodyShape& shape) {
     auto style = std::make_shared<BodyStyle>();
     style->name = shape.name;
     style->skeleton = CharacterSkeleton();

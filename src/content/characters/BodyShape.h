@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/characters/BodyStyle.h"
+#include "game/characters/BodyStyle.h"
 
 #include <string>
 
@@ -38,6 +38,6 @@ struct BodyShape {
     BodyPalette colors;
 };
 
-BodyStylePointer MakeBodyStyle(const BodyShape& shape);
+game::BodyStylePointer MakeBodyStyle(const BodyShape& shape);
 
 } // namespace content::characters

@@ -64,7 +64,7 @@ BodyShape Athlete(std::string name, BodyPalette colors) {
     return shape;
 }
 
-std::vector<BodyStylePointer> Males() {
+std::vector<game::BodyStylePointer> Males() {
     BodyShape hoodie =
         Man("Man Hoodie", Colors(SKIN_MEDIUM, RGB(0.35f, 0.70f, 0.35f), DENIM, HAIR_BLACK));
     hoodie.sleeves = Sleeves::Long;
@@ -97,14 +97,14 @@ std::vector<BodyStylePointer> Males() {
                                   HAIR_BLACK, RGB(0.95f, 0.85f, 0.2f)));
     tourist.headwear = Headwear::Cap;
     tourist.legwear = Legwear::Shorts;
-    std::vector<BodyStylePointer> styles;
+    std::vector<game::BodyStylePointer> styles;
     for (const BodyShape& shape : {hoodie, office, heavy, skinny, old, punk, tourist}) {
         styles.push_back(MakeBodyStyle(shape));
     }
     return styles;
 }
 
-std::vector<BodyStylePointer> Females(const BodyStylePointer& woman) {
+std::vector<game::BodyStylePointer> Females(const game::BodyStylePointer& woman) {
     BodyShape ponytail =
         Woman("Woman Ponytail", Colors(SKIN_LIGHT, RGB(0.30f, 0.80f, 0.70f), DENIM, HAIR_BLOND),
               Hair::Ponytail);
@@ -120,7 +120,7 @@ std::vector<BodyStylePointer> Females(const BodyStylePointer& woman) {
         Woman("Woman Short Hair",
               Colors(SKIN_TAN, RGB(0.85f, 0.30f, 0.30f), RGB(0.95f, 0.92f, 0.85f), HAIR_RED),
               Hair::Short);
-    std::vector<BodyStylePointer> styles{woman};
+    std::vector<game::BodyStylePointer> styles{woman};
     for (const BodyShape& shape : {ponytail, bun, business, bob}) {
         styles.push_back(MakeBodyStyle(shape));
     }
@@ -128,7 +128,7 @@ std::vector<BodyStylePointer> Females(const BodyStylePointer& woman) {
 }
 
 // Looks unlocked through play for the finish-line crowds: each a trade or a costume.
-std::vector<BodyStylePointer> PedestrianSkins() {
+std::vector<game::BodyStylePointer> PedestrianSkins() {
     std::vector<BodyShape> shapes;
     BodyShape chef = Man("Chef", Colors(SKIN_LIGHT, WHITE, CHARCOAL, HAIR_BROWN, WHITE));
     chef.headwear = Headwear::ChefHat;
@@ -208,15 +208,15 @@ std::vector<BodyStylePointer> PedestrianSkins() {
     ninja.legwear = Legwear::Trousers;
     ninja.headwear = Headwear::Bandana;
     shapes.push_back(ninja);
-    std::vector<BodyStylePointer> styles;
+    std::vector<game::BodyStylePointer> styles;
     for (const BodyShape& shape : shapes) {
         styles.push_back(MakeBodyStyle(shape));
     }
     return styles;
 }
 
-CharacterBodies MakeBodies() {
-    CharacterBodies bodies;
+game::CharacterBodies MakeBodies() {
+    game::CharacterBodies bodies;
     bodies.man = MakeBodyStyle(
         Man("Man", Colors(SKIN_MEDIUM, RGB(0.25f, 0.55f, 0.95f), CHARCOAL, HAIR_BROWN)));
     bodies.woman = MakeBodyStyle(
@@ -292,21 +292,9 @@ CharacterBodies MakeBodies() {
 
 } // namespace
 
-const CharacterBodies& Bodies() {
-    static const CharacterBodies bodies = MakeBodies();
+const game::CharacterBodies& Bodies() {
+    static const game::CharacterBodies bodies = MakeBodies();
     return bodies;
-}
-
-std::vector<BodyStylePointer> CharacterBodies::All() const {
-    std::vector<BodyStylePointer> all = {man, muscle, cop, femaleCop};
-    all.insert(all.end(), males.begin(), males.end());
-    all.insert(all.end(), females.begin(), females.end());
-    all.insert(all.end(), joggers.begin(), joggers.end());
-    all.insert(all.end(), runners.begin(), runners.end());
-    all.insert(all.end(), {deliveryMan, player, playerAlternative, ally});
-    all.insert(all.end(), pedestrianSkins.begin(), pedestrianSkins.end());
-    all.push_back(dog);
-    return all;
 }
 
 } // namespace content::characters

@@ -12,7 +12,7 @@ namespace content::characters {
 
 // Every clip the characters play, made once on first use and shared by all of them.
 struct CharacterClips {
-    LocomotionClips locomotion;
+    game::LocomotionClips locomotion;
     HandClips hands;
     ActionClips actions;
     FallClips falls;

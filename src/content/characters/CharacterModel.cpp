@@ -1,16 +1,17 @@
 #include "content/characters/CharacterModel.h"
 
-#include "content/characters/CharacterBody.h"
 #include "engine/anim/Rig.h"
 #include "engine/core/GameObject.h"
 #include "engine/ragdoll/Puppet.h"
+#include "game/characters/CharacterBody.h"
 
 namespace content::characters {
 
-CharacterBody& BuildCharacterModel(engine::GameObject& modelRoot, BodyStylePointer style) {
+game::CharacterBody& BuildCharacterModel(engine::GameObject& modelRoot,
+                                         game::BodyStylePointer style) {
     auto* rig = modelRoot.AddComponent<engine::Rig>();
     rig->Build(style ? style->skeleton : nullptr);
-    auto* body = modelRoot.AddComponent<CharacterBody>();
+    auto* body = modelRoot.AddComponent<game::CharacterBody>();
     body->SetStyle(std::move(style));
     return *body;
 }

@@ -9,7 +9,10 @@ namespace {
 
 using D = DogBone;
 using P = engine::PrimitiveType;
-using C = BodyColor;
+using C = game::BodyColor;
+using game::BODY_COLOR_COUNT;
+using game::BodyPart;
+using game::BodyStyle;
 
 BodyPart Part(std::string name, D bone, P shape, glm::vec3 center, glm::vec3 size, C color,
               glm::vec3 rotation = glm::vec3(0.0f)) {
@@ -18,7 +21,7 @@ BodyPart Part(std::string name, D bone, P shape, glm::vec3 center, glm::vec3 siz
 
 } // namespace
 
-BodyStylePointer MakeDogStyle(const std::string& name, glm::vec4 coat, glm::vec4 muzzle) {
+game::BodyStylePointer MakeDogStyle(const std::string& name, glm::vec4 coat, glm::vec4 muzzle) {
     auto style = std::make_shared<BodyStyle>();
     style->name = name;
     style->skeleton = DogSkeleton();

@@ -369,8 +369,8 @@ ClipPointer Cycling() {
 
 } // namespace
 
-LocomotionClips MakeLocomotionClips() {
-    LocomotionClips clips;
+game::LocomotionClips MakeLocomotionClips() {
+    game::LocomotionClips clips;
     for (const IdleStyle& style : StreetIdles()) {
         clips.idles.push_back(MakeIdleClip(style));
     }

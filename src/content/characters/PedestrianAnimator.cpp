@@ -65,7 +65,7 @@ void AddLeapLayer(AnimatorController& controller) {
 }
 
 std::shared_ptr<const AnimatorController> MakePedestrianController() {
-    const LocomotionClips& clips = Clips().locomotion;
+    const game::LocomotionClips& clips = Clips().locomotion;
     auto controller = std::make_shared<AnimatorController>("Pedestrian");
     controller->AddParameter("vel", AnimatorParameterType::Float, 0.0f);
     for (size_t index = 0; index < Clips().falls.reactL.size(); ++index) {

@@ -36,7 +36,7 @@ struct RunnerKind {
 };
 
 void AddBaseLayer(AnimatorController& controller, const RunnerKind& kind) {
-    const LocomotionClips& clips = Clips().locomotion;
+    const game::LocomotionClips& clips = Clips().locomotion;
     const int layer = controller.AddLayer("Base");
     const int pace = controller.FindParameter("fastRunMult");
     const int idle = controller.AddState(

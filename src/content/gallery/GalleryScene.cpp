@@ -1,7 +1,6 @@
 #include "content/gallery/GalleryScene.h"
 
 #include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterClips.h"
 #include "content/characters/CharacterModel.h"
 #include "content/gallery/ClipStepper.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "game/characters/CharacterBody.h"
 
 #include <memory>
 
@@ -99,9 +99,9 @@ void BuildScene(World& world) {
 
     auto* stepper = world.CreateGameObject("Clip Stepper")->AddComponent<ClipStepper>();
     stepper->SetLabel(&BuildLabel(world));
-    const std::vector<characters::BodyStylePointer> styles = characters::Bodies().All();
+    const std::vector<game::BodyStylePointer> styles = characters::Bodies().All();
     for (size_t index = 0; index < styles.size(); ++index) {
-        const characters::BodyStylePointer& style = styles[index];
+        const game::BodyStylePointer& style = styles[index];
         const bool dog = style == characters::Bodies().dog;
         GameObject* root = world.CreateGameObject(style->name);
         const auto column = static_cast<float>(index % COLUMNS);

@@ -3,7 +3,6 @@
 #include "content/finish/FinishLayouts.h"
 #include "content/level/LevelTuning.h"
 #include "content/player/PlayerTuning.h"
-#include "content/street/StreetTemplates.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +13,7 @@
 #include "game/level/LevelScript.h"
 #include "game/level/NewObstaclesGenerationScript.h"
 #include "game/level/RoadCreator.h"
+#include "game/street/StreetTemplates.h"
 
 #include <memory>
 
@@ -57,11 +57,11 @@ void AddLevelObjects(engine::World& world) {
     level->finishType = level::FINISH_TYPE;
     level->levelCreator = creator;
     level->playerPrefab = player::PLAYER_TEMPLATE;
-    level->pedestrianPrefab = street::PEDESTRIAN_TEMPLATE;
-    level->copPrefab = street::COP_TEMPLATE;
-    level->finalpedestrianPrefab = street::FINAL_PEDESTRIAN_TEMPLATE;
-    level->bicyclePrefab = street::BICYCLE_TEMPLATE;
-    level->sprintPSPrefab = street::SPRINT_PARTICLES_TEMPLATE;
+    level->pedestrianPrefab = game::PEDESTRIAN_TEMPLATE;
+    level->copPrefab = game::COP_TEMPLATE;
+    level->finalpedestrianPrefab = game::FINAL_PEDESTRIAN_TEMPLATE;
+    level->bicyclePrefab = game::BICYCLE_TEMPLATE;
+    level->sprintPSPrefab = game::SPRINT_PARTICLES_TEMPLATE;
     level->bordUnlitMaterial = std::make_shared<engine::Material>("CurbUnlit", CURB);
     level->bordUnlitMaterial->unlit = true;
 }

@@ -2,7 +2,6 @@
 
 #include "content/characters/CharacterAnimators.h"
 #include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterModel.h"
 #include "content/player/PlayerTuning.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/Puppet.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/characters/CharacterBody.h"
 #include "game/player/PlayerScript.h"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void BuildSprintEffects(engine::GameObject& effects, game::PlayerScript& player)
     player.sprintPSs[1]->trails().enabled = true;
 }
 
-void WireBones(const engine::Rig& rig, const characters::CharacterBody& body,
+void WireBones(const engine::Rig& rig, const game::CharacterBody& body,
                game::PlayerScript& player) {
     using engine::HumanBone;
     player.hands = {rig.bone(HumanBone::LeftHand), rig.bone(HumanBone::RightHand)};
@@ -91,8 +91,7 @@ void BuildPlayer(engine::GameObject& root) {
     engine::GameObject& effects = Child(root, "Sprint Effects");
     engine::GameObject& ragdoll = Child(root, "Puppet");
     engine::GameObject& model = Child(root, "Model");
-    characters::CharacterBody& look =
-        characters::BuildCharacterModel(model, characters::Bodies().player);
+    game::CharacterBody& look = characters::BuildCharacterModel(model, characters::Bodies().player);
     // Contacts of the model's own volume count only while jumping.
     AddTrigger(model).SetEnabled(false);
 

@@ -21,8 +21,9 @@ constexpr glm::vec4 ADVERT_BOTTOM{0.05f, 0.35f, 0.75f, 1.0f};
 
 } // namespace
 
-AdvertOverlayParts BuildAdvertOverlay(engine::World& world, const bool rewarded,
-                                      const std::string& placement, std::function<void()> onClose) {
+game::AdvertOverlayParts BuildAdvertOverlay(engine::World& world, const bool rewarded,
+                                            const std::string& placement,
+                                            std::function<void()> onClose) {
     engine::EnsureEventSystem(world);
     engine::Canvas& canvas = engine::CreateCanvas(world, "AdvertOverlay", ADVERT_SORTING_ORDER);
     world.DontDestroyOnLoad(&canvas.gameObject());

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "game/sdk/AdvertOverlayParts.h"
 
 #include <functional>
 #include <string>
 
 namespace engine {
 class GameObject;
-class Text;
 class World;
 } // namespace engine
 
@@ -15,12 +14,9 @@ namespace content::screens {
 
 // The full-screen advert: a sponsor card, its countdown and a close button. It draws over
 // every other canvas and survives scene loads; destroy `root` to take it away.
-struct AdvertOverlayParts {
-    engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::Text> countdown;
-};
-AdvertOverlayParts BuildAdvertOverlay(engine::World& world, bool rewarded,
-                                      const std::string& placement, std::function<void()> onClose);
+game::AdvertOverlayParts BuildAdvertOverlay(engine::World& world, bool rewarded,
+                                            const std::string& placement,
+                                            std::function<void()> onClose);
 
 // The consent screen of the current scene: why the game asks, and the two answers. Destroy
 // the returned root to take it away.

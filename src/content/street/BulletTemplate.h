@@ -9,8 +9,7 @@ class Transform;
 
 namespace content::street {
 
-// A cop's bullet; the game registers it with its flight script.
-inline constexpr const char* BULLET_TEMPLATE = "Bullet";
+// The tag on a bullet's trigger.
 inline constexpr const char* BULLET_TAG = "bullet";
 // Where a cop's muzzle sits in its own space: the height and reach of a raised right arm.
 inline constexpr float MUZZLE_RIGHT = 0.3f;

@@ -1,9 +1,7 @@
 #include "content/street/PedestrianBody.h"
 
 #include "content/characters/CharacterAnimators.h"
-#include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterModel.h"
-#include "content/street/PedestrianTuning.h"
 #include "content/street/StreetMaterials.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Rig.h"
@@ -18,10 +16,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "game/characters/CharacterBody.h"
+#include "game/street/PedestrianTuning.h"
 
 namespace content::street {
 
 namespace {
+
+namespace tuning = game::PedestrianTuning;
 
 constexpr float TRIGGER_RADIUS = 0.4f;
 constexpr float TRIGGER_HEIGHT = 1.8f;
@@ -58,16 +60,16 @@ void AddWheel(engine::GameObject& bicycle, const char* name, const float z) {
 
 } // namespace
 
-PedestrianParts BuildPedestrianBody(engine::GameObject& root, characters::BodyStylePointer style) {
+PedestrianParts BuildPedestrianBody(engine::GameObject& root, game::BodyStylePointer style) {
     PedestrianParts parts;
     root.tag = "pedestrian";
 
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
-    agent->SetRadius(AGENT_RADIUS);
-    agent->SetHeight(AGENT_HEIGHT);
-    agent->SetAcceleration(AGENT_ACCELERATION);
-    agent->SetAngularSpeed(AGENT_ANGULAR_SPEED);
-    agent->SetSpeed(WALK_SPEED);
+    agent->SetRadius(tuning::AGENT_RADIUS);
+    agent->SetHeight(tuning::AGENT_HEIGHT);
+    agent->SetAcceleration(tuning::AGENT_ACCELERATION);
+    agent->SetAngularSpeed(tuning::AGENT_ANGULAR_SPEED);
+    agent->SetSpeed(tuning::WALK_SPEED);
     agent->SetEnabled(false);
     parts.agent = agent;
 
@@ -80,7 +82,7 @@ PedestrianParts BuildPedestrianBody(engine::GameObject& root, characters::BodySt
 
     engine::GameObject& ragdoll = Child(root, "Puppet");
     engine::GameObject& model = Child(root, "Model");
-    characters::CharacterBody& look = characters::BuildCharacterModel(model, std::move(style));
+    game::CharacterBody& look = characters::BuildCharacterModel(model, std::move(style));
     parts.body = &look;
 
     auto* animator =

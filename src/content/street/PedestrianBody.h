@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/characters/BodyStyle.h"
 #include "engine/core/Ref.h"
+#include "game/characters/BodyStyle.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ class Rigidbody;
 class Transform;
 } // namespace engine
 
-namespace content::characters {
+namespace game {
 class CharacterBody;
 }
 
@@ -23,7 +23,7 @@ namespace content::street {
 // The parts of a street character's body that its script is wired to.
 struct PedestrianParts {
     engine::Ref<engine::Animator> animator;
-    engine::Ref<characters::CharacterBody> body;
+    engine::Ref<game::CharacterBody> body;
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Ref<engine::Puppet> puppet;
     engine::Ref<engine::Transform> hips;
@@ -34,7 +34,7 @@ struct PedestrianParts {
 // Makes `root` a street character tagged "pedestrian": a disabled navigation agent (the game
 // enables it once the navmesh is built), a trigger capsule on a kinematic body, the animator
 // on the pedestrian controller, and two children: the ragdoll (0) and the model (1).
-PedestrianParts BuildPedestrianBody(engine::GameObject& root, characters::BodyStylePointer style);
+PedestrianParts BuildPedestrianBody(engine::GameObject& root, game::BodyStylePointer style);
 
 // A bicycle facing +z: frame, front wheel, seat and bars, back wheel, in that child order.
 void BuildBicycle(engine::GameObject& root);

@@ -2,14 +2,8 @@
 
 namespace content::street {
 
-// The street characters' templates; the game registers them with their scripts.
-inline constexpr const char* PEDESTRIAN_TEMPLATE = "Pedestrian";
-// A pedestrian with a CopScript.
-inline constexpr const char* COP_TEMPLATE = "Cop";
-// The finish-line victim kicked over the bonus runway.
-inline constexpr const char* FINAL_PEDESTRIAN_TEMPLATE = "FinalPedestrian";
-// Children: frame, wheel, chain guard, wheel (the wheels at 1 and 3).
-inline constexpr const char* BICYCLE_TEMPLATE = "Bicycle";
-inline constexpr const char* SPRINT_PARTICLES_TEMPLATE = "SprintParticles";
+// Registers the pedestrian, cop, final pedestrian, bicycle, sprint particle and bullet templates
+// under the names in game/street/StreetTemplates.h. Registering again replaces them.
+void RegisterStreetTemplates();
 
 } // namespace content::street

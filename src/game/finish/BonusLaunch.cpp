@@ -1,8 +1,8 @@
 #include "game/finish/BonusLaunch.h"
 
-#include "content/finish/BonusTuning.h"
 #include "engine/random/Random.h"
 #include "game/core/MF.h"
+#include "game/finish/BonusTuning.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>

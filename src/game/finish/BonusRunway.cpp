@@ -1,6 +1,6 @@
 #include "game/finish/BonusRunway.h"
 
-#include "content/finish/BonusTuning.h"
+#include "game/finish/BonusTuning.h"
 
 #include <cmath>
 #include <glm/glm.hpp>

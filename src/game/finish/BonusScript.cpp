@@ -1,8 +1,5 @@
 #include "game/finish/BonusScript.h"
 
-#include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterBody.h"
-#include "content/finish/BonusTuning.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -17,15 +14,18 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/characters/CharacterBody.h"
 #include "game/core/AB.h"
 #include "game/core/ABTestRemoteConfig.h"
 #include "game/core/CanvasScript.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/core/MF.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
 #include "game/finish/BonusRunway.h"
+#include "game/finish/BonusTuning.h"
 #include "game/finish/TapEndingTuning.h"
 #include "game/level/LevelScript.h"
 #include "game/player/AgentHandler.h"
@@ -282,7 +282,7 @@ void BonusScript::TurnJogger(PedestrianScript& ped) const {
         return;
     }
     const size_t jogger = static_cast<size_t>(engine::Random::Range(0, 2));
-    const auto& joggers = content::characters::Bodies().joggers;
+    const auto& joggers = Catalogue().bodies().joggers;
     if (ped.smr && jogger < joggers.size()) {
         ped.smr->SetStyle(joggers[jogger]);
     }
@@ -294,8 +294,8 @@ void BonusScript::TurnDeliveryMan(PedestrianScript& ped) const {
     if (IsAthletic(ped)) {
         return;
     }
-    if (ped.smr && content::characters::Bodies().deliveryMan) {
-        ped.smr->SetStyle(content::characters::Bodies().deliveryMan);
+    if (ped.smr && Catalogue().bodies().deliveryMan) {
+        ped.smr->SetStyle(Catalogue().bodies().deliveryMan);
     }
     SetWalkingClip(ped, joggingClips, kDeliveryClip);
     const engine::Ref<engine::Transform> hand =

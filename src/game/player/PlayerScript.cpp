@@ -1,6 +1,5 @@
 #include "game/player/PlayerScript.h"
 
-#include "content/characters/CharacterClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/AB.h"
 #include "game/core/CanvasScript.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/core/GamePhase.h"
 #include "game/core/GeneralScript.h"
@@ -159,7 +159,7 @@ void PlayerScript::ApplyWalkingStart() {
     if (gait != 0 && gait != 1) {
         return;
     }
-    const auto& locomotion = content::characters::Clips().locomotion;
+    const auto& locomotion = Catalogue().locomotionClips();
     if (gait == 0 && locomotion.walks.size() > kWalkClipIndex) {
         overrideController->Set("Run Forward", locomotion.walks[kWalkClipIndex]);
     } else if (gait == 1) {

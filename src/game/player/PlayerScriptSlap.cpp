@@ -1,4 +1,3 @@
-#include "content/characters/CharacterClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
 #include "game/core/AB.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/core/GeneralScript.h"
 #include "game/core/RemoteConfigsLoader.h"
@@ -175,7 +175,7 @@ void PlayerScript::EndWalkingStart() {
     }
     startWalkOnce = true;
     if (overrideController) {
-        overrideController->Set("Run Forward", content::characters::Clips().locomotion.run);
+        overrideController->Set("Run Forward", Catalogue().locomotionClips().run);
     }
     speed *= startWalkSpeedDiv;
     if (anim) {

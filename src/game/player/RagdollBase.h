@@ -17,11 +17,9 @@ class Rigidbody;
 class Transform;
 } // namespace engine
 
-namespace content::characters {
-class CharacterBody;
-}
-
 namespace game {
+
+class CharacterBody;
 
 // What every character that can be slapped, killed or thrown shares: the player, the
 // pedestrians and the allies derive from it and read and write these fields directly.
@@ -30,7 +28,7 @@ public:
     engine::Ref<engine::Animator> anim;
     // Goes from false to true once; every behaviour of a dead character stops acting.
     bool dead = false;
-    engine::Ref<content::characters::CharacterBody> smr;
+    engine::Ref<CharacterBody> smr;
     // Element 0 is the root body, element 1 the one forces go to and hit effects sit at.
     std::vector<engine::Ref<engine::Rigidbody>> mainRigidBodies;
     engine::Ref<engine::Puppet> puppet;

@@ -1,9 +1,9 @@
 #include "game/sdk/AdvertOverlay.h"
 
-#include "content/screens/SdkScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/sdk/Kelvari.h"
 
 #include <cmath>
@@ -18,7 +18,7 @@ AdvertOverlay::~AdvertOverlay() {
 void AdvertOverlay::Show(const AdvertRequest& request, Closed onClosed) {
     TakeDown();
     if (engine::World::HasCurrent()) {
-        content::screens::AdvertOverlayParts parts = content::screens::BuildAdvertOverlay(
+        AdvertOverlayParts parts = Catalogue().advertOverlay(
             engine::World::Current(), request.kind == AdvertKind::RewardedVideo, request.placement,
             [] { Kelvari::CloseAdvert(); });
         overlay_ = parts.root;

@@ -1,8 +1,8 @@
 #include "game/sdk/ConsentOverlay.h"
 
-#include "content/screens/SdkScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/sdk/Kelvari.h"
 
 namespace game {
@@ -10,8 +10,8 @@ namespace game {
 void ConsentOverlay::Update() {
     const bool showing = Kelvari::IsInitialized() && Kelvari::IsConsentShowing();
     if (showing && !panel_) {
-        panel_ = &content::screens::BuildConsentPanel(
-            world(), [](bool granted) { Kelvari::AnswerConsent(granted); });
+        panel_ = &Catalogue().consentPanel(world(),
+                                           [](bool granted) { Kelvari::AnswerConsent(granted); });
     } else if (!showing && panel_) {
         world().Destroy(panel_.Get());
         panel_ = nullptr;

@@ -1,7 +1,5 @@
 #include "game/street/CopScript.h"
 
-#include "content/characters/CharacterClips.h"
-#include "content/street/BulletTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ragdoll/Puppet.h"
 #include "engine/time/Time.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
@@ -18,6 +17,7 @@
 #include "game/street/BulletScript.h"
 #include "game/street/PedestrianScript.h"
 #include "game/street/StreetContext.h"
+#include "game/street/StreetTemplates.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -110,7 +110,7 @@ engine::Routine CopScript::GetGun() {
                 ShowAim(true);
                 if (ped->overrideController) {
                     ped->overrideController->Set("Run Forward",
-                                                 content::characters::Clips().locomotion.pistolRun);
+                                                 Catalogue().locomotionClips().pistolRun);
                 }
             }
         } else {
@@ -128,7 +128,7 @@ engine::Routine CopScript::GetGun() {
 
 void CopScript::Shoot() {
     const std::string bulletTemplate =
-        StreetContext::LevelTemplate(&LevelScript::bulletPrefab, content::street::BULLET_TEMPLATE);
+        StreetContext::LevelTemplate(&LevelScript::bulletPrefab, BULLET_TEMPLATE);
     const glm::vec3 muzzle = shootPS ? shootPS->transform().position() : transform().position();
     engine::GameObject* const bullet =
         engine::Instantiate(bulletTemplate, muzzle, transform().rotation());

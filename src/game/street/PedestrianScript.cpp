@@ -1,11 +1,5 @@
 #include "game/street/PedestrianScript.h"
 
-#include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterBody.h"
-#include "content/characters/CharacterClips.h"
-#include "content/street/PedestrianTuning.h"
-#include "content/street/StreetMaterials.h"
-#include "content/street/StreetTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/GameObject.h"
@@ -13,14 +7,18 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ragdoll/Puppet.h"
+#include "game/characters/CharacterBody.h"
 #include "game/core/AB.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/core/GeneralScript.h"
 #include "game/core/MF.h"
 #include "game/level/LevelScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/street/CopScript.h"
+#include "game/street/PedestrianTuning.h"
 #include "game/street/StreetContext.h"
+#include "game/street/StreetTemplates.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -29,11 +27,16 @@ namespace game {
 
 namespace {
 
-namespace tuning = content::street;
-using content::characters::Bodies;
-using content::characters::BodyStylePointer;
-using content::characters::Clips;
+namespace tuning = PedestrianTuning;
 using engine::NextFrame;
+
+const CharacterBodies& Bodies() {
+    return Catalogue().bodies();
+}
+
+const LocomotionClips& Locomotion() {
+    return Catalogue().locomotionClips();
+}
 
 bool Diversity() {
     return GeneralScript::Instance != nullptr && GeneralScript::Instance->diversity;
@@ -129,7 +132,7 @@ void PedestrianScript::Set(const int behaviour, const float direction, const int
         MaybeVaryTheMan();
     }
 
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     switch (static_cast<PedBehaviourType>(type)) {
     case PedBehaviourType::Idle:
         SetClip("Idle", RandomElement(locomotion.idles));
@@ -177,7 +180,7 @@ void PedestrianScript::TurnAthletic(const bool asRunner) {
         return;
     }
     specialType = static_cast<int>(PedVisualType::Athletic);
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     SetClip("Walking", locomotion.walks[0]);
     runner = asRunner;
     if (!runner) {
@@ -205,11 +208,10 @@ void PedestrianScript::GiveAKey(const std::string& keyTemplate) {
                      keyTemplate);
         return;
     }
-    SetClip("Walking", Clips().locomotion.walkWithKey);
+    SetClip("Walking", Locomotion().walkWithKey);
     keyPrefab = key;
     if (smr) {
-        smr->SetMaterial(
-            RegistryOr(&GeneralScript::KeyGuyMaterial, content::street::KeyCarrierShirt()));
+        smr->SetMaterial(RegistryOr(&GeneralScript::KeyGuyMaterial, Catalogue().keyCarrierShirt()));
     }
 }
 
@@ -295,10 +297,9 @@ void PedestrianScript::SetDestinationAhead(const float reach) {
 }
 
 void PedestrianScript::MountBicycle() {
-    engine::GameObject* bike =
-        engine::Instantiate(StreetContext::LevelTemplate(&LevelScript::bicyclePrefab,
-                                                         content::street::BICYCLE_TEMPLATE),
-                            transform().position(), glm::quat(1, 0, 0, 0), &transform());
+    engine::GameObject* bike = engine::Instantiate(
+        StreetContext::LevelTemplate(&LevelScript::bicyclePrefab, BICYCLE_TEMPLATE),
+        transform().position(), glm::quat(1, 0, 0, 0), &transform());
     if (bike == nullptr) {
         spdlog::warn("Cyclist '{}' has no bicycle template to ride", gameObject().name);
         return;
@@ -323,7 +324,7 @@ void PedestrianScript::MaybeVaryTheMan() {
 }
 
 void PedestrianScript::LookLikeACop() {
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     SetClip("Idle", locomotion.idles[0]);
     SetClip("Walking", locomotion.walks[2]);
     reward = tuning::COP_REWARD;
@@ -344,7 +345,7 @@ void PedestrianScript::LookLikeAWoman() {
             smr->SetStyle(RandomElement(Bodies().females));
         }
     }
-    const auto& walks = Clips().locomotion.walks;
+    const auto& walks = Locomotion().walks;
     SetClip("Walking", CoinFlip() ? walks[5] : walks[1]);
 }
 
@@ -352,10 +353,9 @@ void PedestrianScript::LookAthletic() {
     if (smr) {
         smr->SetStyle(Bodies().muscle);
         smr->SetBlendShapeWeight(0, tuning::ATHLETIC_MUSCLE);
-        smr->SetMaterial(
-            RegistryOr(&GeneralScript::athleticPedMat, content::street::AthleticShirt()));
+        smr->SetMaterial(RegistryOr(&GeneralScript::athleticPedMat, Catalogue().athleticShirt()));
     }
-    const auto& locomotion = Clips().locomotion;
+    const auto& locomotion = Locomotion();
     SetClip("Run Forward", locomotion.fastRun);
     SetClip("Walking", locomotion.walks[0]);
     MakeSprintParticles();
@@ -375,15 +375,14 @@ void PedestrianScript::LookLikeARunner() {
             smr->SetStyle(runners[1]);
         }
         ScaleBy(tuning::MARATHON_SCALE);
-        SetClip("Walking", Clips().locomotion.walks[1]);
+        SetClip("Walking", Locomotion().walks[1]);
     }
     reward = tuning::RUNNER_REWARD;
 }
 
 void PedestrianScript::MakeSprintParticles() {
     engine::GameObject* particles = engine::Instantiate(
-        StreetContext::LevelTemplate(&LevelScript::sprintPSPrefab,
-                                     content::street::SPRINT_PARTICLES_TEMPLATE),
+        StreetContext::LevelTemplate(&LevelScript::sprintPSPrefab, SPRINT_PARTICLES_TEMPLATE),
         transform().position(), glm::quat(1, 0, 0, 0), &transform());
     if (particles == nullptr) {
         spdlog::warn("Athlete '{}' has no sprint particles template", gameObject().name);

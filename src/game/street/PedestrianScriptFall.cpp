@@ -1,4 +1,3 @@
-#include "content/characters/CharacterClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +7,7 @@
 #include "engine/ragdoll/Puppet.h"
 #include "engine/time/Time.h"
 #include "game/core/AB.h"
+#include "game/core/ContentCatalogue.h"
 #include "game/core/GCM.h"
 #include "game/core/MF.h"
 #include "game/feedback/FX.h"
@@ -285,7 +285,7 @@ void PedestrianScript::Stop(const bool idleAnim) {
     chasing = false;
     Handler().SetEnabled(false);
     if (idleAnim) {
-        const auto& idles = content::characters::Clips().locomotion.idles;
+        const auto& idles = Catalogue().locomotionClips().idles;
         if (!idles.empty()) {
             SetClip("Idle", idles[0]);
         }

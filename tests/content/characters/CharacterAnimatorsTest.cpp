@@ -162,7 +162,7 @@ TEST_F(CharacterAnimators, ReactionsStandBackUpAndTheLeapOutlastsItsFollowUp) {
 }
 
 TEST_F(CharacterAnimators, OverrideSlotChangesOnePedestrianOnly) {
-    const content::characters::LocomotionClips& clips = content::characters::Clips().locomotion;
+    const game::LocomotionClips& clips = content::characters::Clips().locomotion;
     Character walker = Make(content::characters::PedestrianAnimatorController());
     Character woman = Make(content::characters::PedestrianAnimatorController());
     auto own = std::make_shared<engine::AnimatorOverrideController>(woman.animator->controller());

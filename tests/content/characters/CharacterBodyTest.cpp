@@ -1,4 +1,4 @@
-#include "content/characters/CharacterBody.h"
+#include "game/characters/CharacterBody.h"
 
 #include "CharacterFixture.h"
 #include "content/characters/BodyShape.h"
@@ -14,8 +14,8 @@ namespace characters_test {
 namespace {
 
 using content::characters::Bodies;
-using content::characters::BodyStylePointer;
-using content::characters::CharacterBody;
+using game::BodyStylePointer;
+using game::CharacterBody;
 
 class CharacterBodyTest : public CharacterFixture {
 protected:
@@ -107,7 +107,7 @@ TEST_F(CharacterBodyTest, OwnMaterialRepaintsTheShirtOnly) {
     body.SetStyle(Bodies().woman);
     EXPECT_EQ(drawn("Chest"), keyGuy) << "the character keeps its own clothes over a new body";
     body.SetMaterial(nullptr);
-    EXPECT_EQ(drawn("Chest"), Bodies().woman->MaterialFor(content::characters::BodyColor::Shirt));
+    EXPECT_EQ(drawn("Chest"), Bodies().woman->MaterialFor(game::BodyColor::Shirt));
 }
 
 TEST_F(CharacterBodyTest, PartsRideTheirBonesThroughTheAnimation) {

@@ -10,7 +10,7 @@ namespace {
 using content::characters::ClipPointer;
 
 std::vector<ClipPointer> Gaits() {
-    const content::characters::LocomotionClips& clips = content::characters::Clips().locomotion;
+    const game::LocomotionClips& clips = content::characters::Clips().locomotion;
     std::vector<ClipPointer> gaits = clips.walks;
     gaits.insert(gaits.end(), clips.newWalks.begin(), clips.newWalks.end());
     gaits.insert(gaits.end(), clips.joggings.begin(), clips.joggings.end());
@@ -20,7 +20,7 @@ std::vector<ClipPointer> Gaits() {
 }
 
 TEST(ClipShapes, RegistryHoldsEveryIndexTheRulesUse) {
-    const content::characters::LocomotionClips& clips = content::characters::Clips().locomotion;
+    const game::LocomotionClips& clips = content::characters::Clips().locomotion;
     EXPECT_GT(clips.idles.size(), 0u);
     EXPECT_GT(clips.walks.size(), 5u) << "women walk on index 5";
     EXPECT_GT(clips.newIdles.size(), 11u) << "the finish crowds draw idles up to index 11";
@@ -71,7 +71,7 @@ float Difference(const engine::AnimationClip& a, const engine::AnimationClip& b)
 }
 
 TEST(ClipShapes, VariantsAreNotNearCopies) {
-    const content::characters::LocomotionClips& clips = content::characters::Clips().locomotion;
+    const game::LocomotionClips& clips = content::characters::Clips().locomotion;
     std::vector<ClipPointer> idles = clips.idles;
     idles.insert(idles.end(), clips.newIdles.begin(), clips.newIdles.end());
     for (const std::vector<ClipPointer>& family : {Gaits(), idles}) {

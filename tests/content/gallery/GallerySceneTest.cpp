@@ -1,13 +1,13 @@
 #include "content/gallery/GalleryScene.h"
 
 #include "content/characters/CharacterBodies.h"
-#include "content/characters/CharacterBody.h"
 #include "content/characters/CharacterClips.h"
 #include "content/gallery/ClipStepper.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/World.h"
+#include "game/characters/CharacterBody.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(GalleryScene, ShowsEveryBodyStyleAndStepsThemAllThroughTheClips) {
     world.RequestSceneLoad("gallery");
     world.StepFixed(2);
 
-    const auto bodies = world.FindObjectsOfType<content::characters::CharacterBody>();
+    const auto bodies = world.FindObjectsOfType<game::CharacterBody>();
     EXPECT_EQ(bodies.size(), content::characters::Bodies().All().size());
     auto* stepper = world.FindObjectOfType<content::gallery::ClipStepper>();
     ASSERT_NE(stepper, nullptr);

@@ -1,5 +1,6 @@
 #include "game/finish/BonusScript.h"
 
+#include "content/ContentCatalogue.h"
 #include "content/finish/FinishLayouts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -33,6 +34,7 @@ protected:
         spdlog::set_level(spdlog::level::err);
         game::RemoteConfigsLoader::ABTestRemoteConfig = {};
         game::PlayerScript::endHooks = {};
+        ASSERT_TRUE(game::InstallContentCatalogue(content::MakeContentCatalogue()));
         engine::Templates::Register({"TestPedestrian", [](engine::GameObject& root) {
                                          root.tag = "pedestrian";
                                          root.AddComponent<engine::NavMeshAgent>();

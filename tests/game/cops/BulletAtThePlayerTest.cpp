@@ -1,4 +1,4 @@
-#include "content/street/BulletTemplate.h"
+#include "content/street/StreetTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/core/GCM.h"
@@ -14,7 +14,7 @@ namespace {
 class BulletAtThePlayer : public player_test::PlayerRunFixture {
 protected:
     void BeforeSpawn() override {
-        game::RegisterStreetTemplates();
+        content::street::RegisterStreetTemplates();
         engine::GameObject* manager = world.CreateGameObject("Manager");
         manager->SetActive(false);
         gcm = manager->AddComponent<game::GCM>();
@@ -30,9 +30,8 @@ protected:
 
     engine::GameObject* FireAtThePlayer() {
         const glm::vec3 muzzle = player->transform().position() + glm::vec3(0.0f, 1.2f, 6.0f);
-        engine::GameObject* bullet =
-            engine::Instantiate(content::street::BULLET_TEMPLATE, muzzle,
-                                glm::quat(glm::radians(glm::vec3(0, 180, 0))));
+        engine::GameObject* bullet = engine::Instantiate(
+            game::BULLET_TEMPLATE, muzzle, glm::quat(glm::radians(glm::vec3(0, 180, 0))));
         auto* flight = bullet->GetComponent<game::BulletScript>();
         flight->StartRoutine(flight->Shoot());
         return bullet;

@@ -10,9 +10,8 @@ using cops_test::CopFixture;
 using Bullet = CopFixture;
 
 engine::GameObject* Fire(const glm::vec3 origin, const float yawDegrees) {
-    engine::GameObject* bullet =
-        engine::Instantiate(content::street::BULLET_TEMPLATE, origin,
-                            glm::quat(glm::radians(glm::vec3(0.0f, yawDegrees, 0.0f))));
+    engine::GameObject* bullet = engine::Instantiate(
+        game::BULLET_TEMPLATE, origin, glm::quat(glm::radians(glm::vec3(0.0f, yawDegrees, 0.0f))));
     auto* flight = bullet->GetComponent<game::BulletScript>();
     flight->StartRoutine(flight->Shoot());
     return bullet;
@@ -64,7 +63,7 @@ TEST_F(Bullet, ADeactivatedBulletStopsWhereItWas) {
 }
 
 TEST_F(Bullet, TheTemplateIsATaggedTrigger) {
-    engine::GameObject* bullet = engine::Instantiate(content::street::BULLET_TEMPLATE);
+    engine::GameObject* bullet = engine::Instantiate(game::BULLET_TEMPLATE);
     EXPECT_EQ(bullet->tag, content::street::BULLET_TAG);
     auto* collider = bullet->GetComponent<engine::Collider>();
     ASSERT_NE(collider, nullptr);

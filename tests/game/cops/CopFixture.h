@@ -30,7 +30,7 @@ struct CopFixture : street_test::StreetScene {
     // A standing cop facing the player, through its first frame, with its agent on as a chase
     // leaves it.
     game::CopScript* ChasingCop(const glm::vec3 position) {
-        game::PedestrianScript* ped = Make(position, 0, -1, 0, content::street::COP_TEMPLATE);
+        game::PedestrianScript* ped = Make(position, 0, -1, 0, game::COP_TEMPLATE);
         Frames(1);
         EnableAgent(*ped);
         return ped->GetComponent<game::CopScript>();

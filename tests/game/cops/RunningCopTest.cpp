@@ -24,7 +24,7 @@ struct RunningCop : CopFixture {
     }
 
     CopScript* Line(const glm::vec3 position) {
-        game::PedestrianScript* ped = Spawn(content::street::COP_TEMPLATE, position);
+        game::PedestrianScript* ped = Spawn(game::COP_TEMPLATE, position);
         ped->transform().SetEulerAngles({0, 180, 0});
         ped->Set(0, -1, 0);
         EnableAgent(*ped);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentCatalogue.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         spdlog::set_level(spdlog::level::err);
         game::RemoteConfigsLoader::ABTestRemoteConfig = {};
+        ASSERT_TRUE(game::InstallContentCatalogue(content::MakeContentCatalogue()));
         engine::Templates::Register({"TestPlayer", [](engine::GameObject& root) {
                                          root.tag = "Player";
                                          root.AddComponent<game::PlayerScript>();

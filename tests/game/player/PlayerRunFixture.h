@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentCatalogue.h"
 #include "content/player/CameraObjects.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/player/PlayerTuning.h"
@@ -45,6 +46,7 @@ protected:
         game::LevelScript::Instance = level;
         BeforeSpawn();
         content::AddCameraObjects(world);
+        ASSERT_TRUE(game::InstallContentCatalogue(content::MakeContentCatalogue()));
         content::player::RegisterPlayerTemplate();
         engine::GameObject* spawned = engine::Instantiate(content::player::PLAYER_TEMPLATE);
         player = spawned->GetComponent<game::PlayerScript>();

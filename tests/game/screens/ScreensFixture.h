@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/ContentCatalogue.h"
 #include "content/ContentRegistry.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +61,7 @@ protected:
         engine::PlayerPrefs::SetInt("KelvariConsent", 1);
         finger = std::make_shared<engine::ScriptedInput>();
         world.GetService<engine::Input>().UseScript(finger);
+        ASSERT_TRUE(game::InstallContentCatalogue(content::MakeContentCatalogue()));
         content::RegisterContent();
     }
 

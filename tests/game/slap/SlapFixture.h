@@ -36,7 +36,7 @@ protected:
     static constexpr int kImpactTimeoutFrames = 120;
 
     void BeforeSpawn() override {
-        game::RegisterStreetTemplates();
+        content::street::RegisterStreetTemplates();
         game::PlayerScript::actions = {};
         game::PlayerScript::actions.slapStarted = [this] { ++slapsStarted; };
         game::PlayerScript::actions.die = [this](game::PlayerScript&, bool) { ++deaths; };
@@ -52,7 +52,7 @@ protected:
         const glm::vec3 here = player->transform().position();
         const float z = here.z + framesAhead * player->targetSpeed();
         engine::GameObject* object =
-            engine::Instantiate(content::street::PEDESTRIAN_TEMPLATE, glm::vec3(x, 0.0f, z));
+            engine::Instantiate(game::PEDESTRIAN_TEMPLATE, glm::vec3(x, 0.0f, z));
         EXPECT_NE(object, nullptr);
         auto* ped = object->GetComponent<game::PedestrianScript>();
         ped->specialType = specialType;

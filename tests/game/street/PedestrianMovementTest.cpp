@@ -1,5 +1,5 @@
 #include "StreetScene.h"
-#include "content/street/PedestrianTuning.h"
+#include "game/street/PedestrianTuning.h"
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -9,8 +9,9 @@ using game::PedestrianScript;
 using street_test::StreetScene;
 
 constexpr float PLAYER_CLOSES_GAP_SECONDS = 50.0f / (StreetScene::PLAYER_SPEED * 60.0f);
-constexpr float WALKER_HEAD_START = PLAYER_CLOSES_GAP_SECONDS * content::street::WALK_SPEED;
-constexpr float CYCLIST_HEAD_START = PLAYER_CLOSES_GAP_SECONDS * content::street::CYCLE_SPEED;
+constexpr float WALKER_HEAD_START = PLAYER_CLOSES_GAP_SECONDS * game::PedestrianTuning::WALK_SPEED;
+constexpr float CYCLIST_HEAD_START =
+    PLAYER_CLOSES_GAP_SECONDS * game::PedestrianTuning::CYCLE_SPEED;
 
 using Destinations = StreetScene;
 
@@ -74,7 +75,7 @@ TEST_F(HeadStart, ACyclistGoingAwayStepsBackOnlyWhenItWouldPassItsPack) {
     };
     for (const auto& [pack, forward, maxZ, shift] : cases) {
         SCOPED_TRACE(pack);
-        PedestrianScript* ped = Spawn(content::street::PEDESTRIAN_TEMPLATE, {0, 0, 100});
+        PedestrianScript* ped = Spawn(game::PEDESTRIAN_TEMPLATE, {0, 0, 100});
         ped->maxZ = maxZ;
         ped->Set(2, forward, 0);
         EXPECT_FLOAT_EQ(ped->transform().position().z, 100.0f) << "moves only after a frame";
@@ -113,7 +114,7 @@ TEST_F(Waiting, AWalkerWaitsForTheRunAndForThePlayerToComeNear) {
     Frames(60);
     EXPECT_LT(WalkerZ(), 99.0f) << "player within 50";
     EXPECT_GT(WalkerZ(), 97.0f) << "at a walk of 2 per second";
-    EXPECT_FLOAT_EQ(walker->AnimVelocity(), content::street::WALK_ANIM_VELOCITY);
+    EXPECT_FLOAT_EQ(walker->AnimVelocity(), game::PedestrianTuning::WALK_ANIM_VELOCITY);
     EXPECT_NEAR(walker->GetComponent<engine::NavMeshAgent>()->destination().z, 50.0f, 0.5f);
 }
 
@@ -122,7 +123,7 @@ TEST_F(Waiting, AStoppedGameHaltsTheWalkerAndTheNextRunSendsItOn) {
     MovePlayerTo(60.0f);
     Frames(10);
     auto& agent = walker->Handler();
-    EXPECT_FLOAT_EQ(agent.speed(), content::street::WALK_SPEED);
+    EXPECT_FLOAT_EQ(agent.speed(), game::PedestrianTuning::WALK_SPEED);
 
     game::GCM::Playing = false;
     Frames(1);
@@ -130,7 +131,7 @@ TEST_F(Waiting, AStoppedGameHaltsTheWalkerAndTheNextRunSendsItOn) {
 
     game::GCM::Playing = true;
     Frames(1);
-    EXPECT_FLOAT_EQ(agent.speed(), content::street::WALK_SPEED);
+    EXPECT_FLOAT_EQ(agent.speed(), game::PedestrianTuning::WALK_SPEED);
 }
 
 TEST_F(Waiting, ASlapEndsTheWalk) {
@@ -141,7 +142,7 @@ TEST_F(Waiting, ASlapEndsTheWalk) {
     Frames(1);
     game::GCM::Playing = false;
     Frames(1);
-    EXPECT_FLOAT_EQ(walker->Handler().speed(), content::street::WALK_SPEED)
+    EXPECT_FLOAT_EQ(walker->Handler().speed(), game::PedestrianTuning::WALK_SPEED)
         << "the walk's speed rule no longer runs";
 }
 
@@ -170,8 +171,8 @@ TEST_F(Riding, TheBicycleRidesUnderItsRiderAndItsWheelsTurn) {
 
     const engine::Transform& rider = cyclist->transform();
     EXPECT_LT(rider.position().z, 99.0f) << "rides towards the player";
-    EXPECT_FLOAT_EQ(cyclist->Handler().speed(), content::street::CYCLE_SPEED);
-    const glm::vec3 expected = rider.TransformPoint(content::street::BICYCLE_OFFSET);
+    EXPECT_FLOAT_EQ(cyclist->Handler().speed(), game::PedestrianTuning::CYCLE_SPEED);
+    const glm::vec3 expected = rider.TransformPoint(game::PedestrianTuning::BICYCLE_OFFSET);
     EXPECT_NEAR(glm::distance(cyclist->bicycle->position(), expected), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::dot(cyclist->bicycle->forward(), rider.forward()), 1.0f, 1e-5f);
 

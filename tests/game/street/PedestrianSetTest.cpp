@@ -14,8 +14,8 @@
 namespace {
 
 using content::characters::Bodies;
-using content::characters::BodyStylePointer;
 using content::characters::Clips;
+using game::BodyStylePointer;
 using game::PedestrianScript;
 using street_test::StreetScene;
 
@@ -70,7 +70,7 @@ TEST_F(Kinds, SetGivesEachKindItsLookClipsAndReward) {
     };
     const Case cases[] = {
         {"idler",
-         content::street::PEDESTRIAN_TEMPLATE,
+         game::PEDESTRIAN_TEMPLATE,
          0,
          1,
          0,
@@ -83,10 +83,10 @@ TEST_F(Kinds, SetGivesEachKindItsLookClipsAndReward) {
          nullptr,
          false,
          false},
-        {"walker", content::street::PEDESTRIAN_TEMPLATE, 1, -1, 0, bodies.man, 1, 1.0f,
-         StreetWalksFromTwo(), false, nullptr, nullptr, false, false},
+        {"walker", game::PEDESTRIAN_TEMPLATE, 1, -1, 0, bodies.man, 1, 1.0f, StreetWalksFromTwo(),
+         false, nullptr, nullptr, false, false},
         {"cyclist",
-         content::street::PEDESTRIAN_TEMPLATE,
+         game::PEDESTRIAN_TEMPLATE,
          2,
          1,
          0,
@@ -99,11 +99,11 @@ TEST_F(Kinds, SetGivesEachKindItsLookClipsAndReward) {
          nullptr,
          true,
          false},
-        {"woman", content::street::PEDESTRIAN_TEMPLATE, 1, 1, 2, bodies.females[0], 1, 1.0f,
-         ClipSet({1, 5}), false, nullptr, nullptr, false, false},
-        {"athlete", content::street::PEDESTRIAN_TEMPLATE, 1, 1, 1, bodies.muscle, 2, 1.05f,
-         ClipSet({0}), false, nullptr, locomotion.fastRun.get(), false, true},
-        {"cop", content::street::COP_TEMPLATE, 1, 1, 0, bodies.cop, 3, 1.0f, ClipSet({2}), false,
+        {"woman", game::PEDESTRIAN_TEMPLATE, 1, 1, 2, bodies.females[0], 1, 1.0f, ClipSet({1, 5}),
+         false, nullptr, nullptr, false, false},
+        {"athlete", game::PEDESTRIAN_TEMPLATE, 1, 1, 1, bodies.muscle, 2, 1.05f, ClipSet({0}),
+         false, nullptr, locomotion.fastRun.get(), false, true},
+        {"cop", game::COP_TEMPLATE, 1, 1, 0, bodies.cop, 3, 1.0f, ClipSet({2}), false,
          locomotion.idles[0].get(), nullptr, false, false},
     };
     float x = -3.0f;
@@ -133,7 +133,7 @@ TEST_F(Kinds, SetGivesEachKindItsLookClipsAndReward) {
                   expected.runForward != nullptr ? expected.runForward : locomotion.run.get());
         EXPECT_EQ(static_cast<bool>(ped->bicycle), expected.bicycle);
         EXPECT_EQ(static_cast<bool>(ped->sprintPS), expected.sprint);
-        EXPECT_EQ(ped->cop, expected.templateName == content::street::COP_TEMPLATE);
+        EXPECT_EQ(ped->cop, expected.templateName == game::COP_TEMPLATE);
         // Each pedestrian plays its own copy; the shared controller stays as it was.
         ASSERT_TRUE(ped->anim);
         EXPECT_EQ(ped->anim->controller(), ped->overrideController);
@@ -202,7 +202,7 @@ TEST_F(Kinds, CopGenderDecidesTheUniform) {
         int female = 0;
         int male = 0;
         for (int i = 0; i < 30; ++i) {
-            PedestrianScript* cop = Spawn(content::street::COP_TEMPLATE, {0, 0, 100.0f + i});
+            PedestrianScript* cop = Spawn(game::COP_TEMPLATE, {0, 0, 100.0f + i});
             cop->GetComponent<game::CopScript>()->gender = gender;
             cop->Set(1, -1, 0);
             const BodyStylePointer& style = Style(*cop);
@@ -324,12 +324,12 @@ TEST_F(Keys, OnlyAPlainWalkerCanCarryAKey) {
         int specialType;
         bool canCarry;
     } cases[] = {
-        {"man walking", content::street::PEDESTRIAN_TEMPLATE, 1, 0, true},
-        {"woman walking", content::street::PEDESTRIAN_TEMPLATE, 1, 2, true},
-        {"athlete walking", content::street::PEDESTRIAN_TEMPLATE, 1, 1, false},
-        {"idler", content::street::PEDESTRIAN_TEMPLATE, 0, 0, false},
-        {"cyclist", content::street::PEDESTRIAN_TEMPLATE, 2, 0, false},
-        {"cop walking", content::street::COP_TEMPLATE, 1, 0, false},
+        {"man walking", game::PEDESTRIAN_TEMPLATE, 1, 0, true},
+        {"woman walking", game::PEDESTRIAN_TEMPLATE, 1, 2, true},
+        {"athlete walking", game::PEDESTRIAN_TEMPLATE, 1, 1, false},
+        {"idler", game::PEDESTRIAN_TEMPLATE, 0, 0, false},
+        {"cyclist", game::PEDESTRIAN_TEMPLATE, 2, 0, false},
+        {"cop walking", game::COP_TEMPLATE, 1, 0, false},
     };
     for (const auto& [kind, templateName, type, specialType, canCarry] : cases) {
         SCOPED_TRACE(kind);

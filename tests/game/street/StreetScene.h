@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/characters/CharacterBody.h"
+#include "content/ContentCatalogue.h"
 #include "content/street/StreetTemplates.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/random/Random.h"
+#include "game/characters/CharacterBody.h"
 #include "game/core/GCM.h"
 #include "game/core/GeneralScript.h"
 #include "game/level/LevelScript.h"
@@ -32,7 +33,8 @@ struct StreetScene : ::testing::Test {
 
     void SetUp() override {
         engine::Random::InitState(7);
-        game::RegisterStreetTemplates();
+        ASSERT_TRUE(game::InstallContentCatalogue(content::MakeContentCatalogue()));
+        content::street::RegisterStreetTemplates();
         game::GCM::Playing = false;
 
         engine::GameObject* playerObject = world.CreateGameObject("Player");
@@ -73,7 +75,7 @@ struct StreetScene : ::testing::Test {
 
     // Made and set as a spawner does it, then through its first frame.
     game::PedestrianScript* Make(glm::vec3 position, int type, float forward, int specialType,
-                                 const char* templateName = content::street::PEDESTRIAN_TEMPLATE) {
+                                 const char* templateName = game::PEDESTRIAN_TEMPLATE) {
         game::PedestrianScript* pedestrian = Spawn(templateName, position);
         if (pedestrian != nullptr) {
             pedestrian->Set(type, forward, specialType);
@@ -89,7 +91,7 @@ struct StreetScene : ::testing::Test {
 
     void Frames(int count) { world.StepFixed(count); }
 
-    static const content::characters::BodyStylePointer& Style(game::PedestrianScript& ped) {
+    static const game::BodyStylePointer& Style(game::PedestrianScript& ped) {
         return ped.smr->style();
     }
 };

@@ -13,7 +13,7 @@ class Material;
 class Skeleton;
 } // namespace engine
 
-namespace content::characters {
+namespace game {
 
 // The colours a body is painted in; a character's own material replaces the shirt.
 enum class BodyColor { Skin, Shirt, Pants, Shoes, Hair, Accent, Detail, Count };
@@ -48,4 +48,4 @@ struct BodyStyle {
 
 using BodyStylePointer = std::shared_ptr<const BodyStyle>;
 
-} // namespace content::characters
+} // namespace game

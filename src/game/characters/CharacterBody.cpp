@@ -1,4 +1,4 @@
-#include "content/characters/CharacterBody.h"
+#include "game/characters/CharacterBody.h"
 
 #include "engine/anim/Rig.h"
 #include "engine/anim/Skeleton.h"
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <spdlog/spdlog.h>
 
-namespace content::characters {
+namespace game {
 
 void CharacterBody::SetStyle(BodyStylePointer style) {
     style_ = std::move(style);
@@ -116,4 +116,4 @@ void CharacterBody::ApplyMaterials() {
     }
 }
 
-} // namespace content::characters
+} // namespace game

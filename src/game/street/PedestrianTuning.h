@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-namespace content::street {
+namespace game::PedestrianTuning {
 
 // Agent speeds in units per second; the player runs 9.
 inline constexpr float WALK_SPEED = 2.0f;
@@ -38,4 +38,4 @@ inline constexpr float AGENT_HEIGHT = 1.8f;
 inline constexpr float AGENT_ACCELERATION = 8.0f;
 inline constexpr float AGENT_ANGULAR_SPEED = 360.0f;
 
-} // namespace content::street
+} // namespace game::PedestrianTuning

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/characters/BodyStyle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/characters/BodyStyle.h"
 
 #include <memory>
 #include <string_view>
@@ -14,7 +14,7 @@ class Material;
 class Rig;
 } // namespace engine
 
-namespace content::characters {
+namespace game {
 
 // Draws a character: the parts of its body style ride on the bones of the Rig on this object.
 // Swapping the style is swapping "the mesh"; the material is the character's own clothes.
@@ -52,4 +52,4 @@ private:
     float muscle_ = 0.0f;
 };
 
-} // namespace content::characters
+} // namespace game

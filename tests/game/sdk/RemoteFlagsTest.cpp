@@ -1,8 +1,8 @@
 #include "engine/core/World.h"
 #include "game/core/ABTestRemoteConfig.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/LogCapture.h"
-#include "game/sdk/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         return Kelvari::GetItemOrDefault<ABTestRemoteConfig>();
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     testing_support::LogCapture log;
 };

@@ -67,12 +67,12 @@ void World::ActivateComponent(Component* component) {
             return;
         }
         component->awoken_ = true;
-        component->Awake();
+        CallHook(*component, "Awake", [component] { component->Awake(); });
     }
     if (component->enabled_ && !component->enableCalled_ &&
         component->gameObject().activeInHierarchy()) {
         component->enableCalled_ = true;
-        component->OnEnable();
+        CallHook(*component, "OnEnable", [component] { component->OnEnable(); });
         if (!component->started_) {
             startQueue_.emplace_back(component);
         }
@@ -82,7 +82,7 @@ void World::ActivateComponent(Component* component) {
 void World::DeactivateComponent(Component* component) {
     if (component->enableCalled_) {
         component->enableCalled_ = false;
-        component->OnDisable();
+        CallHook(*component, "OnDisable", [component] { component->OnDisable(); });
     }
     routines_.StopAll(component);
 }
@@ -138,7 +138,7 @@ void World::RunStarts() {
         Component* component = startQueue_[i].Get();
         if (component != nullptr && !component->started_ && component->isActiveAndEnabled()) {
             component->started_ = true;
-            component->Start();
+            CallHook(*component, "Start", [component] { component->Start(); });
         }
     }
     startQueue_.clear();
@@ -152,9 +152,9 @@ void World::RunUpdates(bool late) {
             continue;
         }
         if (late) {
-            component->LateUpdate();
+            CallHook(*component, "LateUpdate", [component] { component->LateUpdate(); });
         } else {
-            component->Update();
+            CallHook(*component, "Update", [component] { component->Update(); });
         }
     }
 }
@@ -241,7 +241,7 @@ void World::DestroyNow(GameObject* object) {
             }
             component->destroyed_ = true;
             if (component->awoken_) {
-                component->OnDestroy();
+                CallHook(*component, "OnDestroy", [component] { component->OnDestroy(); });
             }
             UnregisterComponent(component);
         }
@@ -283,7 +283,7 @@ void World::DestroyComponentNow(Component* component) {
     DeactivateComponent(component);
     component->destroyed_ = true;
     if (component->awoken_) {
-        component->OnDestroy();
+        CallHook(*component, "OnDestroy", [component] { component->OnDestroy(); });
     }
     UnregisterComponent(component);
     owner.RemoveComponent(component);
@@ -394,16 +394,20 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::SendApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (Component* component = components_[i]; component != nullptr && component->awoken_) {
-            component->OnApplicationPause(paused);
+        if (Component* component = components_[i];
+            component != nullptr && component->awoken_ && !component->hookFailed_) {
+            CallHook(*component, "OnApplicationPause",
+                     [component, paused] { component->OnApplicationPause(paused); });
         }
     }
 }
 
 void World::SendApplicationQuit() {
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (Component* component = components_[i]; component != nullptr && component->awoken_) {
-            component->OnApplicationQuit();
+        if (Component* component = components_[i];
+            component != nullptr && component->awoken_ && !component->hookFailed_) {
+            CallHook(*component, "OnApplicationQuit",
+                     [component] { component->OnApplicationQuit(); });
         }
     }
 }

@@ -358,7 +358,7 @@ TEST_F(RoutineTest, AnExceptionIsLoggedAndEndsTheRoutineOnly) {
     world.StepFixed(2);
 
     EXPECT_EQ(log, (Log{"sibling@0", "throwing@1", "sibling@1", "sibling@2"}));
-    EXPECT_NE(capture.LineWith({"error", "the wheel came off"}), "");
+    EXPECT_NE(capture.LineWith({"error", "Runner", "'runner'", "the wheel came off"}), "");
     EXPECT_FALSE(world.routines().IsRunning(thrower));
     EXPECT_TRUE(throwerFreed);
 }

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -25,10 +26,28 @@ World::~World() {
     routines_.Clear();
     objects_.clear();
     services_.clear();
-    current = previous_;
+    LeaveTheChain();
+}
+
+void World::LeaveTheChain() {
+    if (current == this) {
+        current = previous_;
+        return;
+    }
+    // Worlds nest like scopes; a later one that still exists must not be left pointing here.
+    DebugCheck(false, "a World destroyed while a later World still exists");
+    for (World* later = current; later != nullptr; later = later->previous_) {
+        if (later->previous_ == this) {
+            later->previous_ = previous_;
+            return;
+        }
+    }
 }
 
 World& World::Current() {
+    if (current == nullptr) {
+        ProgrammerError("World::Current() with no World; check World::HasCurrent() first");
+    }
     return *current;
 }
 bool World::HasCurrent() {
@@ -92,8 +111,7 @@ void World::BeginBuild() {
 }
 
 void World::EndBuild() {
-    if (buildDepth_ == 0) {
-        spdlog::error("EndBuild without a matching BeginBuild");
+    if (!DebugCheck(buildDepth_ > 0, "EndBuild without a matching BeginBuild")) {
         return;
     }
     if (--buildDepth_ > 0) {

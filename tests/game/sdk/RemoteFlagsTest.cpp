@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "'ABTestGAName' must be a string",
                      With([](ABTestRemoteConfig& c) { c.Ramp = true; })},
         BadFlagsFile{"UnknownName", R"({"BossLevl": true, "Ramp": true})", false,
-                     "unknown flag 'BossLevl'",
+                     "unknown flag 'BossLevl' ignored; the flags are ABTestGAName, Incremental, "
+                     "TapEnding",
                      With([](ABTestRemoteConfig& c) { c.Ramp = true; })}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -158,12 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                       c.ABTestGAName = "cohort=B 2";
                   })},
         Overrides{
-            "UnknownName", {"Nope=true"}, "unknown flag 'Nope'", With([](ABTestRemoteConfig& c) {
-                c.BossLevel = true;
-            })},
+            "UnknownName",
+            {"Nope=true"},
+            "--flag 'Nope=true': unknown flag 'Nope'; the flags are ABTestGAName, Incremental, "
+            "TapEnding",
+            With([](ABTestRemoteConfig& c) { c.BossLevel = true; })},
         Overrides{"WrongValueKeepsTheFilesValue",
                   {"BossLevel=maybe"},
-                  "'BossLevel' takes true, false, 1 or 0",
+                  "--flag 'BossLevel=maybe': 'BossLevel' takes true, false, 1 or 0, got 'maybe'",
                   With([](ABTestRemoteConfig& c) { c.BossLevel = true; })},
         Overrides{"NoEqualsSign", {"Ramp"}, "expected Name=value", With([](ABTestRemoteConfig& c) {
                       c.BossLevel = true;

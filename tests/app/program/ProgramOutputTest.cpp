@@ -46,4 +46,12 @@ TEST(ProgramOutput, LogLinesGoToStandardErrorAndLeaveStandardOutputEmpty) {
     EXPECT_NE(run.err.find("stopped after 3 frames"), std::string::npos) << run.err;
 }
 
+TEST(ProgramOutput, ARefusedCommandLineExitsWithTwoAndSaysWhy) {
+    const testing_support::TempFolder folder;
+    const Finished run = RunProgram(folder, "--headless");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("--frames N"), std::string::npos) << run.err;
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <spdlog/spdlog.h>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 

@@ -1,6 +1,9 @@
 function(slapstreet_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
                                              -Woverloaded-virtual -Wno-missing-field-initializers)
+    if(SLAPSTREET_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     if(SLAPSTREET_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "game/core/ABTestRemoteConfig.h"
+
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <regex>
 
 namespace app {
@@ -28,6 +31,30 @@ bool ParseWindowSize(const std::string& text, Options& options) {
     return true;
 }
 
+const CLI::Validator FLAG_ASSIGNMENT(
+    [](const std::string& assignment) {
+        return game::ABTestRemoteConfig::ProblemWithFlag(assignment);
+    },
+    "NAME=VALUE");
+
+// A run with neither a window nor an end of its own would step frames until killed.
+bool EndsByItself(const Options& options) {
+    return options.frames || options.levels || !options.screenshot.empty();
+}
+
+// What makes these options a run that cannot do what was asked, or empty.
+std::string ProblemWithRun(const Options& options) {
+    if (options.headless && !EndsByItself(options)) {
+        return "--headless runs until it is stopped: add --frames N, --autoplay --levels N or "
+               "--screenshot FILE";
+    }
+    if (!options.screenshot.empty() && options.frames && *options.frames < options.atFrame) {
+        return "--frames " + std::to_string(*options.frames) +
+               " ends the run before the screenshot at frame " + std::to_string(options.atFrame);
+    }
+    return {};
+}
+
 } // namespace
 
 ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
@@ -37,15 +64,18 @@ ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
     cli.add_flag("--headless", options.headless, "No window and no sound card; fixed frame time");
     cli.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::PositiveNumber);
-    cli.add_flag("--autoplay", options.autoplay, "Let the bot hold the finger");
+    CLI::Option* autoplay =
+        cli.add_flag("--autoplay", options.autoplay, "Let the bot hold the finger");
     cli.add_option("--levels", options.levels,
                    "With --autoplay: stop after this many level attempts")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplay);
     cli.add_option("--seed", options.seed, "Seed of the random generator");
     cli.add_option("--data-dir", options.dataDir, "Folder of the stored progress and analytics");
     cli.add_option("--flags", options.flagsFile,
                    "Remote flags JSON file, or 'defaults' for the record's own defaults");
-    cli.add_option("--flag", options.flags, "Set one remote flag: NAME=VALUE (repeatable)");
+    cli.add_option("--flag", options.flags, "Set one remote flag: NAME=VALUE (repeatable)")
+        ->check(FLAG_ASSIGNMENT);
     cli.add_option("--ads", options.ads, "Advert availability")
         ->check(CLI::IsMember({"available", "none", "random"}));
     cli.add_option("--platform", options.platform, "Behave as on this platform")
@@ -53,12 +83,16 @@ ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
     cli.add_flag("--offline", options.offline, "Report no internet connection");
     cli.add_option("--language", options.language, "System language (for example en, ja, pt)");
     cli.add_option("--window", window, "Window size WxH (default 540x1110)");
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of frame --at-frame and exit");
+    CLI::Option* screenshot = cli.add_option("--screenshot", options.screenshot,
+                                             "Write a PNG of frame --at-frame and exit");
     cli.add_option("--at-frame", options.atFrame, "Frame of the screenshot")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--report", options.report, "With --autoplay: one JSON line per level attempt");
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshot);
+    cli.add_option("--report", options.report, "With --autoplay: one JSON line per level attempt")
+        ->needs(autoplay);
     cli.add_option("--bot-policy", options.botPolicy, "With --autoplay: accept or decline offers")
-        ->check(CLI::IsMember({"accept", "decline", "random"}));
+        ->check(CLI::IsMember({"accept", "decline", "random"}))
+        ->needs(autoplay);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -68,6 +102,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
         std::fprintf(stderr,
                      "--window: expected WxH such as 540x1110, each side 16 to 8192, got '%s'\n",
                      window.c_str());
+        return ParseOutcome::ExitFailure;
+    }
+    if (const std::string problem = ProblemWithRun(options); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return ParseOutcome::ExitFailure;
     }
     return ParseOutcome::Run;

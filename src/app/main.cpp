@@ -1,7 +1,9 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/core/StandardErrorLog.h"
 
 int main(int argc, char** argv) {
+    engine::LogToStandardError();
     app::Options options;
     switch (app::ParseCommandLine(argc, argv, options)) {
     case app::ParseOutcome::ExitSuccess:

@@ -22,6 +22,9 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::SetEnabled(bool value) {
+    if (value) {
+        hookFailed_ = false;
+    }
     if (enabled_ == value) {
         return;
     }
@@ -33,7 +36,7 @@ void Component::SetEnabled(bool value) {
         world().ActivateComponent(this);
     } else if (enableCalled_) {
         enableCalled_ = false;
-        OnDisable();
+        CallHook(*this, "OnDisable", [this] { OnDisable(); });
     }
 }
 

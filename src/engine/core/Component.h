@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentHook.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -24,6 +25,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // A hook of this component threw and it was disabled; hooks that reach disabled
+    // components too (triggers, pause, quit) pass it by until it is enabled again.
+    bool hookFailed() const { return hookFailed_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -50,6 +54,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend void detail::ReportHookFailure(Component& component, const char* hook,
+                                          const std::exception_ptr& failure) noexcept;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -57,6 +63,7 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    bool hookFailed_ = false;
     bool destroyed_ = false; // OnDestroy has run; the memory goes at the end of the frame
     size_t worldIndex_ = 0;
 };

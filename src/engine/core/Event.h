@@ -41,7 +41,17 @@ public:
     }
 
     void Invoke(Args... args) {
-        ++invoking_;
+        // Ends the invocation even when a handler throws, so the list is tidied again.
+        struct Invocation {
+            Event& event;
+            explicit Invocation(Event& event) : event(event) { ++event.invoking_; }
+            ~Invocation() {
+                if (--event.invoking_ == 0) {
+                    event.RemoveLeft();
+                }
+            }
+        };
+        const Invocation invocation(*this);
         const size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
             if (entries_[i].id == 0) {
@@ -51,10 +61,6 @@ public:
             // function out from under itself.
             const Handler handler = entries_[i].handler;
             handler(args...);
-        }
-        --invoking_;
-        if (invoking_ == 0) {
-            RemoveLeft();
         }
     }
 

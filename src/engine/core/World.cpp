@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/ProgrammerError.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -25,10 +26,28 @@ World::~World() {
     routines_.Clear();
     objects_.clear();
     services_.clear();
-    current = previous_;
+    LeaveTheChain();
+}
+
+void World::LeaveTheChain() {
+    if (current == this) {
+        current = previous_;
+        return;
+    }
+    // Worlds nest like scopes; a later one that still exists must not be left pointing here.
+    DebugCheck(false, "a World destroyed while a later World still exists");
+    for (World* later = current; later != nullptr; later = later->previous_) {
+        if (later->previous_ == this) {
+            later->previous_ = previous_;
+            return;
+        }
+    }
 }
 
 World& World::Current() {
+    if (current == nullptr) {
+        ProgrammerError("World::Current() with no World; check World::HasCurrent() first");
+    }
     return *current;
 }
 bool World::HasCurrent() {
@@ -67,12 +86,12 @@ void World::ActivateComponent(Component* component) {
             return;
         }
         component->awoken_ = true;
-        component->Awake();
+        CallHook(*component, "Awake", [component] { component->Awake(); });
     }
     if (component->enabled_ && !component->enableCalled_ &&
         component->gameObject().activeInHierarchy()) {
         component->enableCalled_ = true;
-        component->OnEnable();
+        CallHook(*component, "OnEnable", [component] { component->OnEnable(); });
         if (!component->started_) {
             startQueue_.emplace_back(component);
         }
@@ -82,7 +101,7 @@ void World::ActivateComponent(Component* component) {
 void World::DeactivateComponent(Component* component) {
     if (component->enableCalled_) {
         component->enableCalled_ = false;
-        component->OnDisable();
+        CallHook(*component, "OnDisable", [component] { component->OnDisable(); });
     }
     routines_.StopAll(component);
 }
@@ -92,8 +111,7 @@ void World::BeginBuild() {
 }
 
 void World::EndBuild() {
-    if (buildDepth_ == 0) {
-        spdlog::error("EndBuild without a matching BeginBuild");
+    if (!DebugCheck(buildDepth_ > 0, "EndBuild without a matching BeginBuild")) {
         return;
     }
     if (--buildDepth_ > 0) {
@@ -138,7 +156,7 @@ void World::RunStarts() {
         Component* component = startQueue_[i].Get();
         if (component != nullptr && !component->started_ && component->isActiveAndEnabled()) {
             component->started_ = true;
-            component->Start();
+            CallHook(*component, "Start", [component] { component->Start(); });
         }
     }
     startQueue_.clear();
@@ -152,9 +170,9 @@ void World::RunUpdates(bool late) {
             continue;
         }
         if (late) {
-            component->LateUpdate();
+            CallHook(*component, "LateUpdate", [component] { component->LateUpdate(); });
         } else {
-            component->Update();
+            CallHook(*component, "Update", [component] { component->Update(); });
         }
     }
 }
@@ -241,7 +259,7 @@ void World::DestroyNow(GameObject* object) {
             }
             component->destroyed_ = true;
             if (component->awoken_) {
-                component->OnDestroy();
+                CallHook(*component, "OnDestroy", [component] { component->OnDestroy(); });
             }
             UnregisterComponent(component);
         }
@@ -283,7 +301,7 @@ void World::DestroyComponentNow(Component* component) {
     DeactivateComponent(component);
     component->destroyed_ = true;
     if (component->awoken_) {
-        component->OnDestroy();
+        CallHook(*component, "OnDestroy", [component] { component->OnDestroy(); });
     }
     UnregisterComponent(component);
     owner.RemoveComponent(component);
@@ -394,16 +412,20 @@ std::vector<GameObject*> World::RootObjects() const {
 
 void World::SendApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (Component* component = components_[i]; component != nullptr && component->awoken_) {
-            component->OnApplicationPause(paused);
+        if (Component* component = components_[i];
+            component != nullptr && component->awoken_ && !component->hookFailed_) {
+            CallHook(*component, "OnApplicationPause",
+                     [component, paused] { component->OnApplicationPause(paused); });
         }
     }
 }
 
 void World::SendApplicationQuit() {
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (Component* component = components_[i]; component != nullptr && component->awoken_) {
-            component->OnApplicationQuit();
+        if (Component* component = components_[i];
+            component != nullptr && component->awoken_ && !component->hookFailed_) {
+            CallHook(*component, "OnApplicationQuit",
+                     [component] { component->OnApplicationQuit(); });
         }
     }
 }

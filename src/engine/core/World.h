@@ -89,6 +89,7 @@ private:
     void LoadPendingScene();
     void RunServices(FramePhase phase);
     void CompactComponents();
+    void LeaveTheChain();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/ComponentHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -42,11 +43,14 @@ void SendTo(GameObject& object, Collider& other, bool entered) {
         receivers.emplace_back(component.get());
     }
     for (const Ref<Component>& receiver : receivers) {
-        if (Component* component = receiver.Get()) {
+        if (Component* component = receiver.Get();
+            component != nullptr && !component->hookFailed()) {
             if (entered) {
-                component->OnTriggerEnter(other);
+                CallHook(*component, "OnTriggerEnter",
+                         [component, &other] { component->OnTriggerEnter(other); });
             } else {
-                component->OnTriggerExit(other);
+                CallHook(*component, "OnTriggerExit",
+                         [component, &other] { component->OnTriggerExit(other); });
             }
         }
     }

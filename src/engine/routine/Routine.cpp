@@ -7,17 +7,8 @@
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
-    if (parent) {
-        failure = std::current_exception();
-        return;
-    }
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const std::exception& error) {
-        spdlog::error("routine stopped by an exception: {}", error.what());
-    } catch (...) {
-        spdlog::error("routine stopped by an unknown exception");
-    }
+    // Kept for the awaiting routine, or for the scheduler, which knows whose routine it was.
+    failure = std::current_exception();
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

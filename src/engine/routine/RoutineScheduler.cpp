@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -31,9 +33,24 @@ void RoutineScheduler::Resume(Entry& entry, Routine::Handle at) {
     ++entry.resuming;
     at.resume();
     --entry.resuming;
+    if (const Routine::Handle root = entry.routine.handle(); root && root.promise().failure) {
+        ReportFailure(entry, root.promise().failure);
+    }
     if (entry.resuming == 0 && (entry.finished || entry.routine.done())) {
         Finish(entry);
     }
+}
+
+void RoutineScheduler::ReportFailure(Entry& entry, const std::exception_ptr& failure) {
+    const std::string what = ExceptionText(failure);
+    if (entry.owner != nullptr) {
+        spdlog::error("a routine of {} on '{}' stopped by an exception: {}",
+                      ComponentTypeName(*entry.owner), entry.owner->gameObject().name, what);
+    } else {
+        spdlog::error("a routine stopped by an exception: {}", what);
+    }
+    // Reported once; the routine has ended and its frame goes with Finish.
+    entry.routine.handle().promise().failure = nullptr;
 }
 
 void RoutineScheduler::Finish(Entry& entry) {

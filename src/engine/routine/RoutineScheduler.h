@@ -3,6 +3,7 @@
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,7 @@ private:
     };
 
     void Resume(Entry& entry, Routine::Handle at);
+    void ReportFailure(Entry& entry, const std::exception_ptr& failure);
     void Finish(Entry& entry);
     void EndFrame(Entry& entry);
     void RemoveFinished();

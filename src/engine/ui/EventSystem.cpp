@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/ComponentHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -38,7 +39,8 @@ template <class Handler> GameObject* FindHandler(GameObject* from) {
 
 // Calls `send` on every handler component of `object`. Handlers may destroy or disable
 // things, so the list is taken first.
-template <class Handler, class Send> void Execute(GameObject* object, Send send) {
+template <class Handler, class Send>
+void Execute(GameObject* object, const char* hook, const Send& send) {
     if (object == nullptr) {
         return;
     }
@@ -51,7 +53,7 @@ template <class Handler, class Send> void Execute(GameObject* object, Send send)
     for (const Ref<Component>& target : targets) {
         Component* component = target.Get();
         if (component != nullptr && component->isActiveAndEnabled()) {
-            send(*dynamic_cast<Handler*>(component));
+            CallHook(*component, hook, [&] { send(*dynamic_cast<Handler*>(component)); });
         }
     }
 }
@@ -119,7 +121,8 @@ void EventSystem::UpdateHover(GameObject* target) {
             continue;
         }
         if (std::find(entered.begin(), entered.end(), object) == entered.end()) {
-            Execute<PointerExitHandler>(object, [&](auto& h) { h.OnPointerExit(pointer_); });
+            Execute<PointerExitHandler>(object, "OnPointerExit",
+                                        [&](auto& h) { h.OnPointerExit(pointer_); });
         } else {
             stillHovered.emplace_back(object);
         }
@@ -128,7 +131,8 @@ void EventSystem::UpdateHover(GameObject* target) {
         const bool known = std::any_of(stillHovered.begin(), stillHovered.end(),
                                        [object](const auto& ref) { return ref == object; });
         if (!known) {
-            Execute<PointerEnterHandler>(object, [&](auto& h) { h.OnPointerEnter(pointer_); });
+            Execute<PointerEnterHandler>(object, "OnPointerEnter",
+                                         [&](auto& h) { h.OnPointerEnter(pointer_); });
         }
     }
     hovered_.clear();
@@ -143,7 +147,8 @@ void EventSystem::Press(GameObject* target) {
     pointer_.dragging = false;
     GameObject* pressed = FindHandler<PointerDownHandler>(target);
     if (pressed != nullptr) {
-        Execute<PointerDownHandler>(pressed, [&](auto& h) { h.OnPointerDown(pointer_); });
+        Execute<PointerDownHandler>(pressed, "OnPointerDown",
+                                    [&](auto& h) { h.OnPointerDown(pointer_); });
     } else {
         pressed = FindHandler<PointerClickHandler>(target);
     }
@@ -162,29 +167,33 @@ void EventSystem::Drag() {
             return;
         }
         pointer_.dragging = true;
-        Execute<DragHandler>(dragged, [&](auto& h) { h.OnBeginDrag(pointer_); });
+        Execute<DragHandler>(dragged, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(pointer_); });
         // A press on a control inside a scroll view becomes the view's drag, not a click.
         if (GameObject* pressed = pointer_.pointerPress.Get(); pressed != dragged) {
-            Execute<PointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(pointer_); });
+            Execute<PointerUpHandler>(pressed, "OnPointerUp",
+                                      [&](auto& h) { h.OnPointerUp(pointer_); });
             pointer_.pointerPress.Reset();
             pointer_.eligibleForClick = false;
         }
         return;
     }
     if (pointer_.delta != glm::vec2(0.0f)) {
-        Execute<DragHandler>(dragged, [&](auto& h) { h.OnDrag(pointer_); });
+        Execute<DragHandler>(dragged, "OnDrag", [&](auto& h) { h.OnDrag(pointer_); });
     }
 }
 
 void EventSystem::Release(GameObject* target) {
     if (GameObject* pressed = pointer_.pointerPress.Get()) {
-        Execute<PointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(pointer_); });
+        Execute<PointerUpHandler>(pressed, "OnPointerUp",
+                                  [&](auto& h) { h.OnPointerUp(pointer_); });
         if (pointer_.eligibleForClick && FindHandler<PointerClickHandler>(target) == pressed) {
-            Execute<PointerClickHandler>(pressed, [&](auto& h) { h.OnPointerClick(pointer_); });
+            Execute<PointerClickHandler>(pressed, "OnPointerClick",
+                                         [&](auto& h) { h.OnPointerClick(pointer_); });
         }
     }
     if (pointer_.dragging) {
-        Execute<DragHandler>(pointer_.pointerDrag.Get(), [&](auto& h) { h.OnEndDrag(pointer_); });
+        Execute<DragHandler>(pointer_.pointerDrag.Get(), "OnEndDrag",
+                             [&](auto& h) { h.OnEndDrag(pointer_); });
     }
     pointer_.pointerPress.Reset();
     pointer_.pointerDrag.Reset();

@@ -87,7 +87,8 @@ ABTestRemoteConfig ABTestRemoteConfig::FromJson(const nlohmann::json& document,
         }
         const Switch* field = FindSwitch(name);
         if (field == nullptr) {
-            spdlog::warn("remote flags from {}: unknown flag '{}' ignored", source, name);
+            spdlog::warn("remote flags from {}: unknown flag '{}' ignored; the flags are {}",
+                         source, name, KnownFlagNames());
         } else if (!value.is_boolean()) {
             spdlog::error("remote flags from {}: '{}' must be true or false, got {}; keeping {}",
                           source, name, value.type_name(), config.*field->member);
@@ -98,30 +99,47 @@ ABTestRemoteConfig ABTestRemoteConfig::FromJson(const nlohmann::json& document,
     return config;
 }
 
-bool ABTestRemoteConfig::ApplyFlag(std::string_view assignment) {
+std::string ABTestRemoteConfig::KnownFlagNames() {
+    std::string names = COHORT_NAME;
+    for (const Switch& field : SWITCHES) {
+        names += ", ";
+        names += field.name;
+    }
+    return names;
+}
+
+std::string ABTestRemoteConfig::ProblemWithFlag(std::string_view assignment) {
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos || equals == 0) {
-        spdlog::error("--flag '{}': expected Name=value; ignored", assignment);
+        return "expected Name=value";
+    }
+    const std::string_view name = assignment.substr(0, equals);
+    if (name == COHORT_NAME) {
+        return {};
+    }
+    if (FindSwitch(name) == nullptr) {
+        return fmt::format("unknown flag '{}'; the flags are {}", name, KnownFlagNames());
+    }
+    const std::string_view text = assignment.substr(equals + 1);
+    if (!ParseSwitchValue(text)) {
+        return fmt::format("'{}' takes true, false, 1 or 0, got '{}'", name, text);
+    }
+    return {};
+}
+
+bool ABTestRemoteConfig::ApplyFlag(std::string_view assignment) {
+    if (const std::string problem = ProblemWithFlag(assignment); !problem.empty()) {
+        spdlog::error("--flag '{}': {}; ignored", assignment, problem);
         return false;
     }
+    const size_t equals = assignment.find('=');
     const std::string_view name = assignment.substr(0, equals);
     const std::string_view text = assignment.substr(equals + 1);
     if (name == COHORT_NAME) {
         ABTestGAName = std::string(text);
-        return true;
+    } else {
+        this->*FindSwitch(name)->member = ParseSwitchValue(text).value_or(false);
     }
-    const Switch* field = FindSwitch(name);
-    if (field == nullptr) {
-        spdlog::error("--flag '{}': unknown flag '{}'; ignored", assignment, name);
-        return false;
-    }
-    const std::optional<bool> value = ParseSwitchValue(text);
-    if (!value) {
-        spdlog::error("--flag '{}': '{}' takes true, false, 1 or 0; keeping {}", assignment, name,
-                      this->*field->member);
-        return false;
-    }
-    this->*field->member = *value;
     return true;
 }
 

@@ -39,6 +39,11 @@ struct ABTestRemoteConfig {
     // Applies "Name=value" (true/false/1/0 for the switches, any text for the cohort name).
     // A malformed assignment, an unknown name or a wrong value is logged and changes nothing.
     bool ApplyFlag(std::string_view assignment);
+    // What keeps "Name=value" from applying (saying which flags there are when the name is
+    // unknown), or empty when it applies.
+    static std::string ProblemWithFlag(std::string_view assignment);
+    // Every flag's name, comma separated, for messages.
+    static std::string KnownFlagNames();
 };
 
 } // namespace game

@@ -1,25 +1,13 @@
 #include "app/bot/LevelReport.h"
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-class TempDirectory {
-public:
-    TempDirectory()
-        : path_(std::filesystem::temp_directory_path() /
-                ("level-report-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDirectory() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 app::bot::LevelRecord Landed() {
     app::bot::LevelRecord record;
@@ -61,7 +49,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
 }
 
 TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {
-    TempDirectory folder;
+    const testing_support::TempFolder folder;
     const std::filesystem::path file = folder.path() / "report.jsonl";
     std::ofstream(file) << "stale content\n";
     std::string error;
@@ -83,7 +71,7 @@ TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {
 }
 
 TEST(LevelReportFile, APathThatCannotBeWrittenIsRefusedWithAReason) {
-    TempDirectory folder;
+    const testing_support::TempFolder folder;
     const std::filesystem::path cases[] = {folder.path() / "missing" / "report.jsonl",
                                            folder.path(), std::filesystem::path()};
     for (const std::filesystem::path& path : cases) {

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -42,7 +43,6 @@ Picture ReadPng(const std::filesystem::path& file) {
 class ScreenshotRun : public ::testing::Test {
 protected:
     ScreenshotRun() {
-        std::filesystem::create_directories(folder);
         options.scene = "demo";
         options.headless = true;
         options.seed = 1;
@@ -51,11 +51,8 @@ protected:
         options.windowHeight = 370;
         options.atFrame = 5;
     }
-    ~ScreenshotRun() override { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("screenshot-run-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    const testing_support::TempFolder folder;
     app::Options options;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <climits>
 #include <fstream>
@@ -34,7 +34,7 @@ std::string Garbage(size_t size, unsigned seed) {
 }
 
 // The file a damaged store was moved to, as the log line names it.
-std::filesystem::path MovedAside(const core_test::LogCapture& capture) {
+std::filesystem::path MovedAside(const testing_support::LogCapture& capture) {
     const std::string line = capture.LineWith({"error", "moved it to '"});
     const size_t start = line.find("moved it to '");
     if (start == std::string::npos) {
@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(PlayerPrefs::Open(file));
     }
 
-    core_test::TempFolder folder;
+    testing_support::TempFolder folder;
     const std::filesystem::path file = folder / "prefs.db";
 };
 
@@ -120,7 +120,7 @@ TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefault) {
 }
 
 TEST_F(PlayerPrefsTest, AValueOfAnotherTypeGivesTheDefault) {
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
     PlayerPrefs::SetInt("whole", 3);
     PlayerPrefs::SetFloat("fraction", 1.5f);
     PlayerPrefs::SetString("text", "12");
@@ -201,7 +201,7 @@ TEST_F(PlayerPrefsTest, AFileOfGarbageIsMovedAsideForAFreshStore) {
     PlayerPrefs::Close();
     const std::string garbage = Garbage(8192, 7);
     WriteBytes(file, garbage);
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
 
     ASSERT_TRUE(PlayerPrefs::Open(file));
 
@@ -222,7 +222,7 @@ TEST_F(PlayerPrefsTest, EachDamagedCopyIsKept) {
     for (unsigned round = 0; round < 2; ++round) {
         PlayerPrefs::Close();
         WriteBytes(file, Garbage(4096, round));
-        const core_test::LogCapture capture;
+        const testing_support::LogCapture capture;
         ASSERT_TRUE(PlayerPrefs::Open(file));
         moved.insert(MovedAside(capture));
     }
@@ -250,7 +250,7 @@ TEST_P(DamagedStoreTest, CarriesOverTheRowsStillReadable) {
     PlayerPrefs::Close();
     GetParam().harm(file);
     const std::string damagedBytes = ReadBytes(file);
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
 
     ASSERT_TRUE(PlayerPrefs::Open(file));
 
@@ -298,7 +298,7 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeMadeFallsBackToMemory) {
     PlayerPrefs::Close();
     WriteBytes(folder / "blocker", "a file where a folder should be");
     const std::filesystem::path unreachable = folder / "blocker" / "data" / "prefs.db";
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
 
     EXPECT_FALSE(PlayerPrefs::Open(unreachable));
 
@@ -313,7 +313,7 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAlone) {
     const std::filesystem::path occupied = folder / "occupied.db";
     std::filesystem::create_directory(occupied);
     WriteBytes(occupied / "keep.txt", "mine");
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
 
     EXPECT_FALSE(PlayerPrefs::Open(occupied));
 

@@ -1,7 +1,7 @@
-#include "LogCapture.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -349,7 +349,7 @@ engine::Routine AwaitsAThrower(Runner& runner, bool& nestedFreed, bool catchIt) 
 }
 
 TEST_F(RoutineTest, AnExceptionIsLoggedAndEndsTheRoutineOnly) {
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
     Runner* runner = AddRunner();
     bool& throwerFreed = Flag();
     bool& siblingFreed = Flag();
@@ -358,13 +358,13 @@ TEST_F(RoutineTest, AnExceptionIsLoggedAndEndsTheRoutineOnly) {
     world.StepFixed(2);
 
     EXPECT_EQ(log, (Log{"sibling@0", "throwing@1", "sibling@1", "sibling@2"}));
-    EXPECT_NE(capture.LineWith({"error", "the wheel came off"}), "");
+    EXPECT_NE(capture.LineWith({"error", "Runner", "'runner'", "the wheel came off"}), "");
     EXPECT_FALSE(world.routines().IsRunning(thrower));
     EXPECT_TRUE(throwerFreed);
 }
 
 TEST_F(RoutineTest, AThrowingWaitConditionEndsItsRoutine) {
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
     Runner* runner = AddRunner();
     bool& siblingFreed = Flag();
     const engine::RoutineHandle waiter = runner->StartRoutine(runner->Wait(
@@ -381,7 +381,7 @@ TEST_F(RoutineTest, ANestedExceptionEndsItsCallerUnlessCaught) {
     for (const bool catchIt : {false, true}) {
         SCOPED_TRACE(catchIt ? "caught" : "not caught");
         log.clear();
-        const core_test::LogCapture capture;
+        const testing_support::LogCapture capture;
         Runner* runner = AddRunner();
         bool& nestedFreed = Flag();
         const engine::RoutineHandle caller =
@@ -408,7 +408,7 @@ TEST_F(RoutineTest, ANestedExceptionEndsItsCallerUnlessCaught) {
 }
 
 TEST_F(RoutineTest, NoRoutineStartsOnAnInactiveOrDyingObject) {
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
     engine::GameObject* asleep = world.CreateGameObject("asleep");
     asleep->SetActive(false);
     Runner* sleeper = AddRunner(asleep);

@@ -1,8 +1,8 @@
-#include "LogCapture.h"
 #include "Probe.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_F(SceneLoadTest, AChildMarkedToSurviveKeepsItsWholeTree) {
 }
 
 TEST_F(SceneLoadTest, AnUnknownSceneIsLoggedAndTheCurrentSceneStays) {
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
     log.clear();
 
     engine::SceneManager::LoadScene("loads.nowhere");

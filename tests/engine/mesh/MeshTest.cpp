@@ -1,6 +1,6 @@
 #include "engine/mesh/Mesh.h"
 
-#include "../core/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ struct BadTriangles {
 class BadTrianglesTest : public ::testing::TestWithParam<BadTriangles> {};
 
 TEST_P(BadTrianglesTest, AreDroppedWithALogLine) {
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
     Mesh quad = FloorQuad(GetParam().given);
     EXPECT_EQ(quad.triangles(), GetParam().kept);
     EXPECT_NE(capture.LineWith({"floor", GetParam().logged}), "");
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mesh, FewerVerticesDropTrianglesThatWouldPointPastThem) {
-    const core_test::LogCapture capture;
+    const testing_support::LogCapture capture;
     Mesh quad = FloorQuad({0, 1, 2, 0, 2, 3});
     quad.SetVertices({{0, 0, 0}, {0, 0, 1}, {1, 0, 1}});
     EXPECT_TRUE(quad.triangles().empty());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -227,6 +228,33 @@ TEST_F(TriggerContact, DestroyingAnOverlappingObjectEndsItsContactsQuietly) {
     scene.world.Destroy(&coin->gameObject());
     scene.Steps(3);
     EXPECT_EQ(player->events, Events{"enter:coin"});
+}
+
+} // namespace
+
+namespace {
+
+// A saw whose handler breaks on the first touch.
+struct BrokenHandler : engine::Component {
+    void OnTriggerEnter(engine::Collider&) override { throw std::logic_error("blade jammed"); }
+};
+
+TEST_F(TriggerContact, AThrowingHandlerIsDisabledAndTheOthersStillHear) {
+    ContactLog* saw = scene.TriggerBox("saw", {0, 0, 0}, "cutter");
+    auto* broken = saw->gameObject().AddComponent<BrokenHandler>();
+    auto* afterIt = saw->gameObject().AddComponent<ContactLog>();
+    ContactLog* walker = scene.TriggerBox("walker", {0, 0, 5}, "pedestrian", true);
+    scene.Steps(2);
+
+    walker->transform().SetPosition({0, 0, 0.5f});
+    scene.Steps(3);
+    walker->transform().SetPosition({0, 0, 5});
+    scene.Steps(3);
+
+    EXPECT_FALSE(broken->enabled());
+    EXPECT_EQ(saw->events, (Events{"enter:pedestrian", "exit:pedestrian"}));
+    EXPECT_EQ(afterIt->events, (Events{"enter:pedestrian", "exit:pedestrian"}));
+    EXPECT_EQ(walker->events, (Events{"enter:cutter", "exit:cutter"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/GlContext.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
+#include "support/TempFolder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -32,16 +33,10 @@ PngImage ReadPng(const std::filesystem::path& file) {
 
 class PngFiles : public ::testing::Test {
 protected:
-    ~PngFiles() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("png-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    const testing_support::TempFolder folder;
 };
 
 TEST_F(PngFiles, GlRowsBottomUpBecomeAPngWithTheTopRowFirst) {
-    std::filesystem::create_directories(folder);
     // 2 × 2: a red bottom row and a blue top row, as GL reads them.
     const std::vector<std::uint8_t> pixels = {255, 0, 0,   255, 255, 0, 0,   255,
                                               0,   0, 255, 255, 0,   0, 255, 255};
@@ -61,7 +56,6 @@ TEST_F(PngFiles, AFolderThatDoesNotExistFailsCleanly) {
 }
 
 TEST_F(PngFiles, PixelsThatDoNotMatchTheSizeAreRefused) {
-    std::filesystem::create_directories(folder);
     EXPECT_FALSE(engine::WritePng(folder / "bad.png", 4, 4, std::vector<std::uint8_t>(10)));
     EXPECT_FALSE(std::filesystem::exists(folder / "bad.png"));
 }

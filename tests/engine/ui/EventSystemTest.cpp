@@ -3,6 +3,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiService.h"
 
+#include <stdexcept>
+
 namespace {
 
 using engine::Button;
@@ -166,6 +168,30 @@ TEST_F(EventSystemTest, WithoutEventSystemThereIsNoCurrent) {
     world.Destroy(&engine::EventSystem::current()->gameObject());
     world.StepFixed();
     EXPECT_EQ(engine::EventSystem::current(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A click handler with a fault disables its own button only; the pointer still works elsewhere.
+TEST_F(EventSystemTest, AThrowingClickHandlerDisablesItsButtonOnly) {
+    int brokenClicks = 0;
+    int otherClicks = 0;
+    Button& broken = AddButton(root(), {-200, 0}, brokenClicks, "Broken");
+    broken.onClick.Subscribe([] { throw std::runtime_error("shop item missing"); });
+    Button& other = AddButton(root(), {200, 0}, otherClicks, "Other");
+
+    Tap({-200, 0});
+    Tap({200, 0});
+    Tap({-200, 0});
+
+    EXPECT_FALSE(broken.enabled());
+    EXPECT_EQ(brokenClicks, 1);
+    EXPECT_TRUE(other.enabled());
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_NE(engine::EventSystem::current(), nullptr);
+    EXPECT_TRUE(engine::EventSystem::current()->enabled());
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/level/LevelScript.h"
 #include "game/player/PlayerScript.h"
-#include "game/sdk/TempFolder.h"
 #include "game/street/PedestrianScript.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
@@ -91,7 +91,7 @@ protected:
         }
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     game::GCM* gcm = nullptr;
     game::LevelScript* level = nullptr;

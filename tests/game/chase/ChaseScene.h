@@ -12,8 +12,8 @@
 #include "game/core/GCM.h"
 #include "game/feedback/FX.h"
 #include "game/hud/PlusPointScript.h"
-#include "game/sdk/TempFolder.h"
 #include "game/street/StreetScene.h"
+#include "support/PrefsFolder.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ namespace chase_test {
 struct ChaseScene : street_test::StreetScene {
     static constexpr int LABELS = 4;
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     game::GCM* gcm = nullptr;
     game::PlusPointScript* plusPoints = nullptr;
     game::FX* fx = nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
-#include "game/sdk/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

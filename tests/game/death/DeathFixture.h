@@ -7,7 +7,7 @@
 #include "game/core/GamePhase.h"
 #include "game/player/PlayerRunFixture.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/TempFolder.h"
+#include "support/PrefsFolder.h"
 
 #include <string>
 
@@ -65,7 +65,7 @@ protected:
 
     bool FailScreenShown() const { return game::GamePhase::Fail(); }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     game::GCM* gcm = nullptr;
     game::CanvasScript* canvas = nullptr;
     int reviveOffers = 0;

@@ -4,7 +4,7 @@
 #include "game/feedback/CounterSmallPS.h"
 #include "game/feedback/FeedbackFixture.h"
 #include "game/feedback/ParticleDisabler.h"
-#include "game/sdk/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/time/Time.h"
 #include "game/core/GCM.h"
-#include "game/sdk/TempFolder.h"
+#include "support/PrefsFolder.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -28,7 +28,7 @@ protected:
     void Frames(int count) { world.StepFixed(count); }
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     game::GCM* gcm = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "game/gcm/MainSceneFixture.h"
-#include "game/sdk/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "game/core/ABTestRemoteConfig.h"
-#include "game/sdk/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

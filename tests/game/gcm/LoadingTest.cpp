@@ -4,7 +4,7 @@
 #include "game/core/LoadingController.h"
 #include "game/gcm/MainSceneFixture.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <optional>
 

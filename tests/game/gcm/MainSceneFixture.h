@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "game/core/GCM.h"
 #include "game/core/RemoteConfigsLoader.h"
-#include "game/sdk/TempFolder.h"
+#include "support/PrefsFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ protected:
 
     ScenePreset preset;
     std::function<void(engine::GameObject& manager)> extraSceneContent;
-    TempFolder folder;
+    PrefsFolder folder;
     engine::World world;
 };
 

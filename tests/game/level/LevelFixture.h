@@ -9,9 +9,9 @@
 #include "game/level/LevelScript.h"
 #include "game/level/RoadCreator.h"
 #include "game/player/PlayerScript.h"
-#include "game/sdk/TempFolder.h"
 #include "game/street/CopScript.h"
 #include "game/street/PedestrianScript.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
@@ -74,7 +74,7 @@ protected:
 
     game::ABTestRemoteConfig& flags() { return game::RemoteConfigsLoader::ABTestRemoteConfig; }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     game::GCM* gcm = nullptr;
     game::LevelScript* level = nullptr;

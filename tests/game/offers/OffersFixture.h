@@ -10,7 +10,7 @@
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/sdk/AdvertPresenter.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/TempFolder.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,7 +95,7 @@ protected:
         return names;
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     std::shared_ptr<std::vector<HeldAdverts::Shown>> adverts;
     game::GCM* gcm = nullptr;

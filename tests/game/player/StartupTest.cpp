@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ragdoll/Puppet.h"
-#include "game/sdk/TempFolder.h"
+#include "support/PrefsFolder.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
         game::RemoteConfigsLoader::ABTestRemoteConfig = {};
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
 };
 
 TEST_P(AdaptiveStart, FasterFromDifficultyThree) {

@@ -21,7 +21,7 @@
 #include "game/hud/ZoneUIScript.h"
 #include "game/sdk/AdvertPresenter.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/TempFolder.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,7 +122,7 @@ protected:
 
     // What the local SDK answers for adverts; set before loading a scene.
     game::AdsMode adsMode = game::AdsMode::Available;
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     std::shared_ptr<engine::ScriptedInput> finger;
     std::vector<std::string> placements;

@@ -2,8 +2,8 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/LogCapture.h"
-#include "game/sdk/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -24,7 +24,7 @@ protected:
         Kelvari::Initialize(settings);
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/LogCapture.h"
-#include "game/sdk/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/PrefsFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
         return records;
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
 };
 
@@ -78,7 +78,7 @@ TEST_F(Analytics, GameCountIsKeptAcrossStarts) {
 }
 
 TEST(AnalyticsFailure, UnwritableFolderLogsOnceAndCarriesOn) {
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     testing_support::LogCapture log;
     // A file where the data folder should be.

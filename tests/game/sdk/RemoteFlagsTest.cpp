@@ -1,8 +1,8 @@
 #include "engine/core/World.h"
 #include "game/core/ABTestRemoteConfig.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/LogCapture.h"
-#include "game/sdk/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         return Kelvari::GetItemOrDefault<ABTestRemoteConfig>();
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     engine::World world;
     testing_support::LogCapture log;
 };
@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "'ABTestGAName' must be a string",
                      With([](ABTestRemoteConfig& c) { c.Ramp = true; })},
         BadFlagsFile{"UnknownName", R"({"BossLevl": true, "Ramp": true})", false,
-                     "unknown flag 'BossLevl'",
+                     "unknown flag 'BossLevl' ignored; the flags are ABTestGAName, Incremental, "
+                     "TapEnding",
                      With([](ABTestRemoteConfig& c) { c.Ramp = true; })}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -158,12 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                       c.ABTestGAName = "cohort=B 2";
                   })},
         Overrides{
-            "UnknownName", {"Nope=true"}, "unknown flag 'Nope'", With([](ABTestRemoteConfig& c) {
-                c.BossLevel = true;
-            })},
+            "UnknownName",
+            {"Nope=true"},
+            "--flag 'Nope=true': unknown flag 'Nope'; the flags are ABTestGAName, Incremental, "
+            "TapEnding",
+            With([](ABTestRemoteConfig& c) { c.BossLevel = true; })},
         Overrides{"WrongValueKeepsTheFilesValue",
                   {"BossLevel=maybe"},
-                  "'BossLevel' takes true, false, 1 or 0",
+                  "--flag 'BossLevel=maybe': 'BossLevel' takes true, false, 1 or 0, got 'maybe'",
                   With([](ABTestRemoteConfig& c) { c.BossLevel = true; })},
         Overrides{"NoEqualsSign", {"Ramp"}, "expected Name=value", With([](ABTestRemoteConfig& c) {
                       c.BossLevel = true;

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "game/sdk/Kelvari.h"
-#include "game/sdk/TempFolder.h"
+#include "support/PrefsFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,7 +19,7 @@ protected:
         Kelvari::Initialize(settings);
     }
 
-    testing_support::TempFolder folder;
+    testing_support::PrefsFolder folder;
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
 };
 

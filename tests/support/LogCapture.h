@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
@@ -8,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-namespace core_test {
+namespace testing_support {
 
 // Collects what is logged while it lives, as "level message" lines.
 class LogCapture {
 public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
+    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512)) {
         sink_->set_pattern("%l %v");
         spdlog::default_logger()->sinks().push_back(sink_);
     }
@@ -35,8 +36,18 @@ public:
         return {};
     }
 
+    bool Contains(std::string_view text) const { return !LineWith({text}).empty(); }
+
+    size_t CountAtLevel(std::string_view level) const {
+        const std::vector<std::string> lines = Lines();
+        return static_cast<size_t>(
+            std::count_if(lines.begin(), lines.end(), [level](const std::string& line) {
+                return line.rfind(std::string(level) + " ", 0) == 0;
+            }));
+    }
+
 private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
 };
 
-} // namespace core_test
+} // namespace testing_support

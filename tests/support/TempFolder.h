@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/prefs/PlayerPrefs.h"
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -10,27 +8,28 @@
 
 namespace testing_support {
 
-// A fresh folder for one test, with the key-value store opened inside it. Removed after.
+// A fresh folder under the system's temporary directory, removed with everything in it.
 class TempFolder {
 public:
     TempFolder() {
-        static std::atomic<int> counter = 0;
+        static std::atomic<int> made{0};
         path_ = std::filesystem::temp_directory_path() /
-                ("slapstreet-game-test-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(counter++));
+                ("slapstreet-test-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
-        engine::PlayerPrefs::Open(path_ / "prefs.db");
     }
     ~TempFolder() {
-        engine::PlayerPrefs::Close();
+        // A test may have taken the write bit away to make writing fail.
         std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         const std::filesystem::path file = path_ / name;

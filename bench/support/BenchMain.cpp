@@ -1,0 +1,14 @@
+#include "engine/core/StandardErrorLog.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    engine::LogToStandardError();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -147,7 +147,7 @@ void AutoplayBot::Steer() {
     runner.slapReach = player.maxSlapDstX;
     const float wantedX = LanePlanner::ChooseX(runner, street_.hazards(), street_.targets());
     // The player's x follows startX plus the finger's viewport travel since the press.
-    const float unitsPerViewport = game::PlayerScript::kDragUnitsPerScreen * game::GCM::xFix;
+    const float unitsPerViewport = game::PlayerScript::DRAG_UNITS_PER_SCREEN * game::GCM::xFix;
     const float viewportX = player.startMouse.x + (wantedX - player.startX) / unitsPerViewport;
     const float fingerX = viewportX * width;
     if (fingerX < FINGER_MARGIN || fingerX > width - FINGER_MARGIN) {

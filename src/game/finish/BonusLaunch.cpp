@@ -11,10 +11,10 @@ namespace game::BonusLaunch {
 
 namespace {
 
-constexpr float kFullSpeed = 0.99f;
+constexpr float FULL_SPEED = 0.99f;
 
 bool RollJackpot(const float power, const float extraSpeed, const LaunchDice& dice) {
-    if (extraSpeed >= kFullSpeed && power > 0.5f) {
+    if (extraSpeed >= FULL_SPEED && power > 0.5f) {
         return dice.chance(static_cast<int>((power - 0.5f) * 2.0f * 90.0f));
     }
     if (power > 0.7f) {
@@ -35,13 +35,13 @@ LaunchPlan IncrementalLaunch(const LaunchInput& input, const LaunchDice& dice) {
         power = std::min(power, 0.94f);
     }
     const float noise = dice.range(noiseFloor, 0.15f);
-    const float factor = launch.jackpot || input.extraSpeedNormalized >= kFullSpeed
+    const float factor = launch.jackpot || input.extraSpeedNormalized >= FULL_SPEED
                              ? 1.0f
                              : glm::mix(0.5f, 0.9f, input.extraSpeedNormalized);
     launch.speed = std::clamp((glm::mix(1.5f, 5.0f, power) + noise * power) * factor, 0.0f,
-                              BonusTuning::kMaxLaunchSpeed);
+                              BonusTuning::MAX_LAUNCH_SPEED);
     launch.power = power;
-    launch.deceleration = launch.speed * BonusTuning::kIncrementalDeceleration;
+    launch.deceleration = launch.speed * BonusTuning::INCREMENTAL_DECELERATION;
     return launch;
 }
 
@@ -54,21 +54,21 @@ float LevelFactor(const int level) {
 
 LaunchPlan PlainLaunch(const LaunchInput& input) {
     LaunchPlan launch;
-    float speed = input.extraSpeedNormalized >= kFullSpeed
+    float speed = input.extraSpeedNormalized >= FULL_SPEED
                       ? 1.64f
                       : glm::mix(0.3f, 1.4f, input.extraSpeedNormalized);
     if (input.earlyStage) {
         speed *= 0.75f;
     }
     launch.speed = speed * LevelFactor(input.level);
-    launch.deceleration = launch.speed * BonusTuning::kDeceleration;
+    launch.deceleration = launch.speed * BonusTuning::DECELERATION;
     return launch;
 }
 
 } // namespace
 
 float CurvePower(const float fraction) {
-    const auto& keys = BonusTuning::kCurvePower;
+    const auto& keys = BonusTuning::CURVE_POWER;
     const float x = std::clamp(fraction, keys.front().first, keys.back().first);
     for (size_t i = 1; i < keys.size(); ++i) {
         if (x <= keys[i].first) {

@@ -10,13 +10,13 @@ namespace game::BonusRunway {
 
 int PlatformCount(const bool incremental) {
     return 1 +
-           (incremental ? BonusTuning::kIncrementalPlatformCopies : BonusTuning::kPlatformCopies);
+           (incremental ? BonusTuning::INCREMENTAL_PLATFORM_COPIES : BonusTuning::PLATFORM_COPIES);
 }
 
 float LabelMultiplier(const int index) {
     float multiplier = 1.0f;
     for (int i = 0; i < index; ++i) {
-        multiplier += BonusTuning::kLabelStep;
+        multiplier += BonusTuning::LABEL_STEP;
     }
     return multiplier;
 }
@@ -35,15 +35,15 @@ std::string Label(const int index) {
 
 float Hue(const int index, const int count) {
     if (count <= 0) {
-        return BonusTuning::kFirstHue;
+        return BonusTuning::FIRST_HUE;
     }
     const float t = static_cast<float>(index) / static_cast<float>(count);
-    return glm::mix(BonusTuning::kFirstHue, BonusTuning::kLastHue, t);
+    return glm::mix(BonusTuning::FIRST_HUE, BonusTuning::LAST_HUE, t);
 }
 
 int LandingEarnings(const int earned, const int index) {
     const double scaled =
-        (1.0 + BonusTuning::kPayPerPlatform * index) * static_cast<double>(earned);
+        (1.0 + BonusTuning::PAY_PER_PLATFORM * index) * static_cast<double>(earned);
     const int whole = static_cast<int>(std::trunc(scaled));
     return whole / 2;
 }

@@ -45,13 +45,13 @@ namespace tuning = BonusTuning;
 
 namespace {
 
-constexpr const char* kRunwayTag = "bonus";
-constexpr const char* kAfterEndingPlacement = "AfterEnding";
-constexpr int kChestEffectGroup = 2;
-constexpr int kChestEffect = 1;
-constexpr int kChestLid = 1;
-constexpr int kTallMarker = 3;
-constexpr int kGrowingChildren = 4;
+constexpr const char* RUNWAY_TAG = "bonus";
+constexpr const char* AFTER_ENDING_PLACEMENT = "AfterEnding";
+constexpr int CHEST_EFFECT_GROUP = 2;
+constexpr int CHEST_EFFECT = 1;
+constexpr int CHEST_LID = 1;
+constexpr int TALL_MARKER = 3;
+constexpr int GROWING_CHILDREN = 4;
 
 engine::Transform* Child(const engine::Transform* parent, const int index) {
     if (parent == nullptr || index < 0 || index >= parent->childCount()) {
@@ -93,7 +93,7 @@ void BonusScript::HookIntoPlayer() {
         return Instance != nullptr ? Instance->peds : std::vector<engine::Ref<PedestrianScript>>{};
     };
     hooks.bonusPlatformWidth = [] {
-        return Instance != nullptr ? Instance->bonusPlatWidth : tuning::kBonusPlatWidth;
+        return Instance != nullptr ? Instance->bonusPlatWidth : tuning::BONUS_PLAT_WIDTH;
     };
     hooks.ragdollsFinishLine = [] {
         if (Instance != nullptr && Instance->finalRagdoll) {
@@ -148,18 +148,18 @@ void BonusScript::Set(const int finishType) {
         return;
     }
 
-    worldZ = finishZ + tuning::kSpreeStart;
+    worldZ = finishZ + tuning::SPREE_START;
     peds.clear();
-    for (int spree = 0; spree < tuning::kSprees; ++spree) {
+    for (int spree = 0; spree < tuning::SPREES; ++spree) {
         MakeDoubleSpree(spree);
-        worldZ += tuning::kSpreeGap;
+        worldZ += tuning::SPREE_GAP;
     }
-    worldZ -= tuning::kSpreeGap;
-    ragdollsFinishLine = worldZ + tuning::kKickLineAhead;
+    worldZ -= tuning::SPREE_GAP;
+    ragdollsFinishLine = worldZ + tuning::KICK_LINE_AHEAD;
     augment = peds.size() > 2 ? 1.0f / static_cast<float>(peds.size() - 2) : 0.0f;
 
-    worldZ += RemoteConfigsLoader::ABTestRemoteConfig.TapEnding ? tuning::kRagdollAheadTapEnding
-                                                                : tuning::kRagdollAhead;
+    worldZ += RemoteConfigsLoader::ABTestRemoteConfig.TapEnding ? tuning::RAGDOLL_AHEAD_TAP_ENDING
+                                                                : tuning::RAGDOLL_AHEAD;
     if (LevelScript::Instance != nullptr) {
         const std::string& prefab = LevelScript::Instance->finalpedestrianPrefab;
         engine::GameObject* const copy = engine::Instantiate(prefab, {0.0f, 0.0f, worldZ});
@@ -176,11 +176,11 @@ void BonusScript::Set(const int finishType) {
             }
             ragdoll->transform().SetLocalScale(
                 ragdoll->transform().localScale() *
-                (boss ? tuning::kBossRagdollScale : tuning::kRagdollScale));
+                (boss ? tuning::BOSS_RAGDOLL_SCALE : tuning::RAGDOLL_SCALE));
             finalRagdoll = ragdoll;
         }
     }
-    worldZ += tuning::kRunwayPastRagdoll;
+    worldZ += tuning::RUNWAY_PAST_RAGDOLL;
     BuildRunway(layout, worldZ - finishZ);
     const bool specialLevel =
         GCM::Instance != nullptr && (GCM::Instance->bonusMode || GCM::Instance->bossMode);
@@ -191,11 +191,11 @@ void BonusScript::Set(const int finishType) {
 
 void BonusScript::MakeDoubleSpree(const int index) {
     const int shape = engine::Random::Range(0, index == 0 ? 2 : 3);
-    constexpr int kDiagonal = 1;
-    constexpr int kCurved = 2;
+    constexpr int DIAGONAL = 1;
+    constexpr int CURVED = 2;
     float bend = MF::randomSign();
     float stretch = 0.0f;
-    if (shape == kCurved) {
+    if (shape == CURVED) {
         bend *= engine::Random::Range(2.5f, 5.0f);
         stretch = (std::abs(bend) - 2.5f) / 3.0f;
     } else {
@@ -207,7 +207,7 @@ void BonusScript::MakeDoubleSpree(const int index) {
     const glm::vec3 start{x0, 0.0f, worldZ};
     glm::vec3 end{x0, 0.0f, worldZ + length};
     glm::vec3 control{x0 + bend, 0.0f, worldZ + length * 0.5f};
-    if (shape == kDiagonal) {
+    if (shape == DIAGONAL) {
         const float halfWidth =
             (LevelScript::Instance != nullptr ? LevelScript::Instance->width : 0.0f) * 0.5f - 0.5f;
         const float drift = MF::randomSign() * engine::Random::Range(1.0f, 4.0f);
@@ -215,9 +215,9 @@ void BonusScript::MakeDoubleSpree(const int index) {
         control = (start + end) * 0.5f;
     }
     worldZ += length;
-    constexpr int kPairs = 5;
-    constexpr float kHalfGap = 0.9f;
-    for (int k = 0; k < kPairs; ++k) {
+    constexpr int PAIRS = 5;
+    constexpr float HALF_GAP = 0.9f;
+    for (int k = 0; k < PAIRS; ++k) {
         const float t = glm::mix(0.05f, 0.95f, static_cast<float>(k) * 0.25f);
         const glm::vec3 at = MF::QuadraticLerp(start, control, end, t);
         const glm::vec3 ahead = MF::QuadraticLerp(start, control, end, t + 0.05f) -
@@ -225,8 +225,8 @@ void BonusScript::MakeDoubleSpree(const int index) {
         const glm::vec3 tangent =
             glm::length(ahead) > 0.0f ? glm::normalize(ahead) : glm::vec3(0.0f, 0.0f, 1.0f);
         const glm::vec3 side{tangent.z, 0.0f, -tangent.x};
-        PedestrianScript* const left = MakePed(at - side * kHalfGap);
-        PedestrianScript* const right = MakePed(at + side * kHalfGap);
+        PedestrianScript* const left = MakePed(at - side * HALF_GAP);
+        PedestrianScript* const right = MakePed(at + side * HALF_GAP);
         if (left != nullptr && right != nullptr) {
             left->transform().LookAt(right->transform());
             right->transform().LookAt(left->transform());
@@ -247,9 +247,9 @@ PedestrianScript* BonusScript::MakePed(const glm::vec3 position) {
                       prefab);
         return nullptr;
     }
-    constexpr int kIdleMan = 0;
-    constexpr int kIdleWoman = 2;
-    ped->Set(0, -1.0f, MF::randomBool() ? kIdleMan : kIdleWoman);
+    constexpr int IDLE_MAN = 0;
+    constexpr int IDLE_WOMAN = 2;
+    ped->Set(0, -1.0f, MF::randomBool() ? IDLE_MAN : IDLE_WOMAN);
     peds.emplace_back(ped);
     ped->bonusPed = true;
     if (GCM::Instance != nullptr) {
@@ -260,8 +260,8 @@ PedestrianScript* BonusScript::MakePed(const glm::vec3 position) {
 
 namespace {
 
-constexpr float kVarietySpeed = 3.0f;
-constexpr int kDeliveryClip = 2;
+constexpr float VARIETY_SPEED = 3.0f;
+constexpr int DELIVERY_CLIP = 2;
 
 bool IsAthletic(const PedestrianScript& ped) {
     return ped.specialType == static_cast<int>(PedVisualType::Athletic);
@@ -287,7 +287,7 @@ void BonusScript::TurnJogger(PedestrianScript& ped) const {
         ped.smr->SetStyle(joggers[jogger]);
     }
     SetWalkingClip(ped, joggingClips, jogger);
-    ped.Handler().SetSpeed(kVarietySpeed);
+    ped.Handler().SetSpeed(VARIETY_SPEED);
 }
 
 void BonusScript::TurnDeliveryMan(PedestrianScript& ped) const {
@@ -297,7 +297,7 @@ void BonusScript::TurnDeliveryMan(PedestrianScript& ped) const {
     if (ped.smr && Catalogue().bodies().deliveryMan) {
         ped.smr->SetStyle(Catalogue().bodies().deliveryMan);
     }
-    SetWalkingClip(ped, joggingClips, kDeliveryClip);
+    SetWalkingClip(ped, joggingClips, DELIVERY_CLIP);
     const engine::Ref<engine::Transform> hand =
         ped.hands.empty() ? engine::Ref<engine::Transform>() : ped.hands[0];
     if (hand && LevelScript::Instance != nullptr) {
@@ -309,7 +309,7 @@ void BonusScript::TurnDeliveryMan(PedestrianScript& ped) const {
             box->transform().SetLocalPosition({0.0f, 0.227f, 0.016f});
         }
     }
-    ped.Handler().SetSpeed(kVarietySpeed);
+    ped.Handler().SetSpeed(VARIETY_SPEED);
 }
 
 void BonusScript::BuildRunway(engine::Transform& layout, const float length) {
@@ -367,15 +367,15 @@ void BonusScript::BuildRunway(engine::Transform& layout, const float length) {
     const int total = static_cast<int>(plats.size());
     for (int i = 0; i < total; ++i) {
         engine::Transform& platform = *plats[static_cast<size_t>(i)];
-        platform.SetLocalPosition({0.0f, 0.0f, tuning::kPlatformLength * static_cast<float>(i)});
+        platform.SetLocalPosition({0.0f, 0.0f, tuning::PLATFORM_LENGTH * static_cast<float>(i)});
         const glm::vec3 scale = platform.localScale();
-        platform.SetLocalScale({scale.x, scale.y, tuning::kPlatformLength});
+        platform.SetLocalScale({scale.x, scale.y, tuning::PLATFORM_LENGTH});
         if (engine::Transform* const label = Child(&platform, 1)) {
             if (engine::Text* const text = label->gameObject().GetComponent<engine::Text>()) {
                 text->SetText(BonusRunway::Label(i));
             }
             const glm::vec3 labelScale = label->localScale();
-            label->SetLocalScale({labelScale.x, tuning::kLabelHeightScale, labelScale.z});
+            label->SetLocalScale({labelScale.x, tuning::LABEL_HEIGHT_SCALE, labelScale.z});
         }
         if (engine::Transform* const body = Child(&platform, 0)) {
             if (auto* const renderer = body->gameObject().GetComponent<engine::MeshRenderer>()) {
@@ -387,7 +387,7 @@ void BonusScript::BuildRunway(engine::Transform& layout, const float length) {
 
     engine::Transform& last = *plats.back();
     engine::Transform* const lastBody = Child(&last, 0);
-    if (engine::Transform* const tall = Child(lastBody, kTallMarker)) {
+    if (engine::Transform* const tall = Child(lastBody, TALL_MARKER)) {
         tall->SetLocalScale({1.0f, 5.0f, 1.0f});
         tall->SetLocalPosition({0.0f, 0.0f, 1.0f});
     }
@@ -442,7 +442,7 @@ engine::Routine BonusScript::PuppetFly() {
 
     const LaunchPlan launch = BonusLaunch::Compute(LaunchConditions(), BonusLaunch::GlobalDice());
     if (incremental && CamScript::Instance != nullptr) {
-        CamScript::Instance->lerp = tuning::kCameraLerp;
+        CamScript::Instance->lerp = tuning::CAMERA_LERP;
     }
     const glm::vec3 direction{0.0f, 0.0f, 1.0f};
     float speed = launch.speed;
@@ -455,11 +455,11 @@ engine::Routine BonusScript::PuppetFly() {
         return body != nullptr ? glm::length(body->velocity()) : 0.0f;
     };
     auto stillFlying = [&] {
-        if (!ragdoll || !hips || hips->position().y <= tuning::kLandedHipsHeight) {
+        if (!ragdoll || !hips || hips->position().y <= tuning::LANDED_HIPS_HEIGHT) {
             return false;
         }
-        return incremental || elapsed < tuning::kMinFlightSeconds ||
-               bodySpeed() >= tuning::kLandedBodySpeed;
+        return incremental || elapsed < tuning::MIN_FLIGHT_SECONDS ||
+               bodySpeed() >= tuning::LANDED_BODY_SPEED;
     };
     while (stillFlying()) {
         if (!ragdoll->mainRigidBodies.empty()) {
@@ -471,7 +471,7 @@ engine::Routine BonusScript::PuppetFly() {
         }
         ragdoll->transform().Translate(direction * speed * GCM::sfm, engine::Space::World);
         speed = MoveTowards(speed, 0.0f, launch.deceleration * GCM::sfm);
-        if (frame == tuning::kImpulseFrame) {
+        if (frame == tuning::IMPULSE_FRAME) {
             const glm::vec3 push =
                 incremental
                     ? glm::vec3(0.0f, glm::mix(1.8f, 0.9f, launch.power), 0.5f) * 8.0f
@@ -504,9 +504,9 @@ int BonusScript::Land(const glm::vec3 hips) {
                                                         : engine::LayerMask::DefaultRaycastLayers;
     const int earnedBefore = GCM::Instance != nullptr ? GCM::Instance->earned : 0;
     engine::RaycastHit hit;
-    const bool below = engine::Physics::Raycast(hips + glm::vec3(0.0f, tuning::kRayHeight, 0.0f),
-                                                {0.0f, -1.0f, 0.0f}, tuning::kRayLength, mask, hit);
-    if (!below || hit.collider == nullptr || hit.collider->gameObject().tag != kRunwayTag) {
+    const bool below = engine::Physics::Raycast(hips + glm::vec3(0.0f, tuning::RAY_HEIGHT, 0.0f),
+                                                {0.0f, -1.0f, 0.0f}, tuning::RAY_LENGTH, mask, hit);
+    if (!below || hit.collider == nullptr || hit.collider->gameObject().tag != RUNWAY_TAG) {
         OnLanded.Invoke(-1, earnedBefore, earnedBefore);
         CallForWinScreen();
         return -1;
@@ -530,7 +530,7 @@ int BonusScript::Land(const glm::vec3 hips) {
     const bool chestPlatform = index == static_cast<int>(plats.size()) - 1;
     if (chestPlatform && chest) {
         if (engine::Transform* const effect =
-                Child(Child(chest.Get(), kChestEffectGroup), kChestEffect)) {
+                Child(Child(chest.Get(), CHEST_EFFECT_GROUP), CHEST_EFFECT)) {
             effect->gameObject().SetActive(true);
         }
     }
@@ -555,8 +555,8 @@ void BonusScript::BurstConfetti(const engine::Transform& piece) const {
     const std::vector<std::string>& prefabs = FX::Instance->confettiDirectionalPrefabs;
     const glm::vec3 scale = piece.lossyScale();
     const glm::quat upward = glm::quat(glm::radians(glm::vec3(-90.0f, 0.0f, 0.0f)));
-    constexpr std::array<glm::vec2, 4> kSigns{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
-    for (const glm::vec2 sign : kSigns) {
+    constexpr std::array<glm::vec2, 4> SIGNS{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    for (const glm::vec2 sign : SIGNS) {
         const glm::vec3 at =
             piece.position() +
             glm::vec3(scale.x * sign.x * 0.4f, 2.0f + scale.y * 0.5f, scale.z * sign.y * 0.4f);
@@ -577,21 +577,21 @@ void BonusScript::ShowWinScreenBehindAdvert() {
                 Instance->CallForWinScreen();
             }
         },
-        false, kAfterEndingPlacement);
+        false, AFTER_ENDING_PLACEMENT);
 }
 
 engine::Routine BonusScript::Celebrate(const engine::Ref<engine::Transform> piece,
                                        const bool chestPlatform) {
     engine::Ref<engine::Transform> platform(piece ? piece->parent() : nullptr);
-    engine::Ref<engine::Transform> lid(chestPlatform && chest ? Child(chest.Get(), kChestLid)
+    engine::Ref<engine::Transform> lid(chestPlatform && chest ? Child(chest.Get(), CHEST_LID)
                                                               : nullptr);
     const float chestStartY = chest ? chest->position().y : 0.0f;
     engine::MeshRenderer* const renderer =
         piece ? piece->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
     const engine::Ref<engine::MeshRenderer> shimmer(renderer);
-    const int growing = chestPlatform ? kGrowingChildren - 1 : kGrowingChildren;
+    const int growing = chestPlatform ? GROWING_CHILDREN - 1 : GROWING_CHILDREN;
     const glm::quat lidOpen =
-        glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, tuning::kLidOpenDegrees)));
+        glm::quat(glm::radians(glm::vec3(0.0f, 0.0f, tuning::LID_OPEN_DEGREES)));
     float elapsed = 0.0f;
     float angle = 0.0f;
     bool winScreenCalled = false;
@@ -599,12 +599,12 @@ engine::Routine BonusScript::Celebrate(const engine::Ref<engine::Transform> piec
         if (shimmer) {
             const float wave = (std::sin(glm::radians(angle)) + 1.0f) * 0.5f;
             shimmer->material().SetFloat("_Metallic",
-                                         glm::mix(tuning::kShimmerLow, tuning::kShimmerHigh, wave));
+                                         glm::mix(tuning::SHIMMER_LOW, tuning::SHIMMER_HIGH, wave));
         }
-        angle += tuning::kShimmerDegreesPerFrame * GCM::sfm;
+        angle += tuning::SHIMMER_DEGREES_PER_FRAME * GCM::sfm;
     };
-    while (elapsed < tuning::kCelebrationSeconds) {
-        if (!winScreenCalled && elapsed >= tuning::kWinScreenAfter) {
+    while (elapsed < tuning::CELEBRATION_SECONDS) {
+        if (!winScreenCalled && elapsed >= tuning::WIN_SCREEN_AFTER) {
             winScreenCalled = true;
             ShowWinScreenBehindAdvert();
         }
@@ -612,24 +612,24 @@ engine::Routine BonusScript::Celebrate(const engine::Ref<engine::Transform> piec
             for (int i = 0; i < std::min(growing, piece->childCount()); ++i) {
                 engine::Transform* const child = piece->GetChild(i);
                 glm::vec3 scale = child->localScale();
-                scale.y = glm::mix(scale.y, tuning::kGrowTarget, GCM::sfm * tuning::kGrowRate);
+                scale.y = glm::mix(scale.y, tuning::GROW_TARGET, GCM::sfm * tuning::GROW_RATE);
                 child->SetLocalScale(scale);
             }
         }
         if (platform) {
             glm::vec3 at = platform->position();
-            at.y = MoveTowards(at.y, tuning::kRiseHeight, GCM::sfm * tuning::kRiseRate);
+            at.y = MoveTowards(at.y, tuning::RISE_HEIGHT, GCM::sfm * tuning::RISE_RATE);
             platform->SetPosition(at);
         }
         shine();
         if (lid) {
             lid->SetLocalRotation(
-                glm::slerp(lid->localRotation(), lidOpen, GCM::sfm * tuning::kLidRate));
+                glm::slerp(lid->localRotation(), lidOpen, GCM::sfm * tuning::LID_RATE));
         }
         if (chestPlatform && chest) {
             glm::vec3 at = chest->position();
             at.y =
-                MoveTowards(at.y, chestStartY + tuning::kRiseHeight, GCM::sfm * tuning::kRiseRate);
+                MoveTowards(at.y, chestStartY + tuning::RISE_HEIGHT, GCM::sfm * tuning::RISE_RATE);
             chest->SetPosition(at);
         }
         elapsed += engine::Time::smoothDeltaTime();

@@ -9,16 +9,16 @@ namespace game {
 
 namespace {
 
-constexpr float kAxisTolerance = 1e-3f;
-constexpr int kJoggersFromLevel = 2;
-constexpr int kDeliveryFromLevel = 10;
-constexpr int kDeliveryChance = 33;
-constexpr int kDeliveryMen = 2;
+constexpr float AXIS_TOLERANCE = 1e-3f;
+constexpr int JOGGERS_FROM_LEVEL = 2;
+constexpr int DELIVERY_FROM_LEVEL = 10;
+constexpr int DELIVERY_CHANCE = 33;
+constexpr int DELIVERY_MEN = 2;
 
 bool FacesAlongTheStreet(const PedestrianScript& ped) {
     const float yaw = std::fmod(std::abs(ped.transform().eulerAngles().y), 360.0f);
-    return yaw < kAxisTolerance || std::abs(yaw - 180.0f) < kAxisTolerance ||
-           std::abs(yaw - 360.0f) < kAxisTolerance;
+    return yaw < AXIS_TOLERANCE || std::abs(yaw - 180.0f) < AXIS_TOLERANCE ||
+           std::abs(yaw - 360.0f) < AXIS_TOLERANCE;
 }
 
 } // namespace
@@ -40,15 +40,15 @@ void BonusScript::StreetVarietyPass(const int level) {
         }
     }
     const int walkers = static_cast<int>(walkingPeds.size());
-    if (level >= kJoggersFromLevel && level % 2 == 0) {
+    if (level >= JOGGERS_FROM_LEVEL && level % 2 == 0) {
         for (const int index : MF::RandomPopNumbers(walkers / 3, walkers, false)) {
             TurnJogger(*walkingPeds[static_cast<size_t>(index)]);
         }
     }
-    if (level >= kDeliveryFromLevel &&
-        (level == kDeliveryFromLevel || MF::randomChance(kDeliveryChance))) {
+    if (level >= DELIVERY_FROM_LEVEL &&
+        (level == DELIVERY_FROM_LEVEL || MF::randomChance(DELIVERY_CHANCE))) {
         for (const int index :
-             MF::RandomPopNumbers(std::min(kDeliveryMen, walkers), walkers, false)) {
+             MF::RandomPopNumbers(std::min(DELIVERY_MEN, walkers), walkers, false)) {
             TurnDeliveryMan(*walkingPeds[static_cast<size_t>(index)]);
         }
     }

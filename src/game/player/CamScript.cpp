@@ -15,11 +15,11 @@ namespace game {
 
 namespace {
 
-constexpr float kFollowFromFirstFrame = 0.15f;
-constexpr float kSidewaysShare = 1.5f;
-constexpr float kFinishTurn = 0.033f;
-constexpr float kFinishOffsetDrift = 0.04f;
-constexpr float kTabletRatio = 1.25f;
+constexpr float FOLLOW_FROM_FIRST_FRAME = 0.15f;
+constexpr float SIDEWAYS_SHARE = 1.5f;
+constexpr float FINISH_TURN = 0.033f;
+constexpr float FINISH_OFFSET_DRIFT = 0.04f;
+constexpr float TABLET_RATIO = 1.25f;
 
 float Factor(const float perFrame) {
     return std::clamp(perFrame * GCM::sfm, 0.0f, 1.0f);
@@ -45,7 +45,7 @@ void CamScript::OnDestroy() {
 }
 
 bool CamScript::IsTabletScreen(const int width, const int height) {
-    return width > 0 && static_cast<float>(height) / static_cast<float>(width) == kTabletRatio;
+    return width > 0 && static_cast<float>(height) / static_cast<float>(width) == TABLET_RATIO;
 }
 
 void CamScript::Configure() {
@@ -80,7 +80,7 @@ void CamScript::Start() {
     engine::RenderSettings::fogStartDistance = fogStart;
     engine::RenderSettings::fogEndDistance = fogEnd;
     engine::RenderSettings::fogColor = androidFogColor;
-    lerp = kFollowFromFirstFrame;
+    lerp = FOLLOW_FROM_FIRST_FRAME;
     NewControl = true;
 }
 
@@ -98,7 +98,7 @@ void CamScript::LateUpdate() {
 
 void CamScript::FollowRunning(const engine::Transform& followed) {
     glm::vec3 point = followed.position();
-    point.x /= kSidewaysShare;
+    point.x /= SIDEWAYS_SHARE;
     const glm::vec3 position = transform().position();
     transform().SetPosition(position + (point + offset - position) * Factor(lerp));
 }
@@ -107,8 +107,8 @@ void CamScript::FollowFinish(const engine::Transform& followed) {
     const glm::vec3 position = transform().position();
     transform().SetPosition(position + (followed.position() + offset - position) * Factor(lerp));
     transform().SetRotation(
-        LerpRotation(transform().rotation(), engine::EulerToQuat(bonusEuler), Factor(kFinishTurn)));
-    offset += (bonusOffset - offset) * Factor(kFinishOffsetDrift);
+        LerpRotation(transform().rotation(), engine::EulerToQuat(bonusEuler), Factor(FINISH_TURN)));
+    offset += (bonusOffset - offset) * Factor(FINISH_OFFSET_DRIFT);
 }
 
 } // namespace game

@@ -7,10 +7,10 @@ namespace game {
 
 namespace {
 
-constexpr float kFreezeGap = 5.5f;
-constexpr int kFreezeCrowd = 10;
-constexpr float kVignetteGap = 7.0f;
-constexpr float kVignetteMinAlpha = 0.25f;
+constexpr float FREEZE_GAP = 5.5f;
+constexpr int FREEZE_CROWD = 10;
+constexpr float VIGNETTE_GAP = 7.0f;
+constexpr float VIGNETTE_MIN_ALPHA = 0.25f;
 
 } // namespace
 
@@ -24,10 +24,10 @@ ChaseDanger ChaseDanger::Evaluate(const float playerZ, const std::span<const flo
     }
     danger.decidesFreezeButton = winStreak < 0 || playerZ >= finishZ * 0.5f;
     danger.showFreezeButton =
-        danger.gap <= kFreezeGap && chaseListSize >= kFreezeCrowd && playerZ <= finishZ;
-    if (danger.gap <= kVignetteGap) {
-        const float t = std::clamp((kVignetteGap - danger.gap) / kVignetteGap, 0.0f, 1.0f);
-        danger.vignetteAlpha = kVignetteMinAlpha + (1.0f - kVignetteMinAlpha) * t;
+        danger.gap <= FREEZE_GAP && chaseListSize >= FREEZE_CROWD && playerZ <= finishZ;
+    if (danger.gap <= VIGNETTE_GAP) {
+        const float t = std::clamp((VIGNETTE_GAP - danger.gap) / VIGNETTE_GAP, 0.0f, 1.0f);
+        danger.vignetteAlpha = VIGNETTE_MIN_ALPHA + (1.0f - VIGNETTE_MIN_ALPHA) * t;
     }
     return danger;
 }

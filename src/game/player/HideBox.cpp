@@ -14,10 +14,10 @@ namespace game {
 
 namespace {
 
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90.0f;
-constexpr float kEnterShakeSeconds = 1.0f;
-constexpr float kEnterShakeStrength = 15.0f;
+constexpr int SHAKE_VIBRATO = 10;
+constexpr float SHAKE_RANDOMNESS = 90.0f;
+constexpr float ENTER_SHAKE_SECONDS = 1.0f;
+constexpr float ENTER_SHAKE_STRENGTH = 15.0f;
 
 } // namespace
 
@@ -38,8 +38,8 @@ void HideBox::ShakeTheBox(const float duration, const float strength) {
     if (m_Renderer) {
         // A shake over a shake would drift the box; the old one snaps to its end first.
         engine::Tween::Complete(*m_Renderer, false);
-        engine::Tween::ShakeRotation(*m_Renderer, duration, strength, kShakeVibrato,
-                                     kShakeRandomness, true);
+        engine::Tween::ShakeRotation(*m_Renderer, duration, strength, SHAKE_VIBRATO,
+                                     SHAKE_RANDOMNESS, true);
     }
     PlayHere(m_OnCheckSound);
 }
@@ -47,7 +47,7 @@ void HideBox::ShakeTheBox(const float duration, const float strength) {
 void HideBox::OnEnterEffect() {
     Apply(m_ObjectsOnEnterInTheBox);
     SetBoxIsOpen(false);
-    ShakeTheBox(kEnterShakeSeconds, kEnterShakeStrength);
+    ShakeTheBox(ENTER_SHAKE_SECONDS, ENTER_SHAKE_STRENGTH);
     PlayHere(m_OnEnterSound);
 }
 

@@ -30,12 +30,12 @@ namespace game {
 namespace {
 
 // The character keeps half a unit from each street edge.
-constexpr float kEdgeMargin = 0.5f;
-constexpr float kFireDecayPerFrame = 0.0015f;
-constexpr float kWalkRunMultiplier = 1.3f;
-constexpr float kSneakRunMultiplier = 1.25f;
-constexpr int kWalkClipIndex = 3;
-constexpr glm::vec3 kCrownOffset{0.0f, 0.167f, -0.05f};
+constexpr float EDGE_MARGIN = 0.5f;
+constexpr float FIRE_DECAY_PER_FRAME = 0.0015f;
+constexpr float WALK_RUN_MULTIPLIER = 1.3f;
+constexpr float SNEAK_RUN_MULTIPLIER = 1.25f;
+constexpr int WALK_CLIP_INDEX = 3;
+constexpr glm::vec3 CROWN_OFFSET{0.0f, 0.167f, -0.05f};
 
 float AdaptiveSpeedMultiplier(const int difficulty) {
     if (difficulty >= 5) {
@@ -129,13 +129,13 @@ void PlayerScript::SetRestraintFromStreet() {
         return;
     }
     const float width = LevelScript::Instance->width;
-    if (width <= 2.0f * kEdgeMargin) {
+    if (width <= 2.0f * EDGE_MARGIN) {
         spdlog::warn("street width {} leaves the player no room; keeping limits {}..{}", width,
                      restraint[0], restraint[1]);
         return;
     }
-    restraint[0] = -(width * 0.5f - kEdgeMargin);
-    restraint[1] = width * 0.5f - kEdgeMargin;
+    restraint[0] = -(width * 0.5f - EDGE_MARGIN);
+    restraint[1] = width * 0.5f - EDGE_MARGIN;
 }
 
 void PlayerScript::ApplyAdaptiveDifficulty() {
@@ -160,14 +160,14 @@ void PlayerScript::ApplyWalkingStart() {
         return;
     }
     const auto& locomotion = Catalogue().locomotionClips();
-    if (gait == 0 && locomotion.walks.size() > kWalkClipIndex) {
-        overrideController->Set("Run Forward", locomotion.walks[kWalkClipIndex]);
+    if (gait == 0 && locomotion.walks.size() > WALK_CLIP_INDEX) {
+        overrideController->Set("Run Forward", locomotion.walks[WALK_CLIP_INDEX]);
     } else if (gait == 1) {
         overrideController->Set("Run Forward", locomotion.sneakWalk);
     }
     speed /= startWalkSpeedDiv;
     if (anim) {
-        anim->SetFloat("fastRunMult", gait == 0 ? kWalkRunMultiplier : kSneakRunMultiplier);
+        anim->SetFloat("fastRunMult", gait == 0 ? WALK_RUN_MULTIPLIER : SNEAK_RUN_MULTIPLIER);
     }
 }
 
@@ -180,7 +180,7 @@ void PlayerScript::PutOnTheCrown() {
         engine::Instantiate(LevelScript::Instance->crownPrefab, headEnd->position(),
                             headEnd->rotation(), headEnd.Get());
     if (crown != nullptr) {
-        crown->transform().SetLocalPosition(kCrownOffset);
+        crown->transform().SetLocalPosition(CROWN_OFFSET);
         crown->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
 }
@@ -213,7 +213,7 @@ void PlayerScript::Update() {
             hooks.crossedLine();
         }
         if (!onFever && !onBonus) {
-            SetFire(fire_ - kFireDecayPerFrame * GCM::sfm);
+            SetFire(fire_ - FIRE_DECAY_PER_FRAME * GCM::sfm);
         }
         if (RemoteConfigsLoader::ABTestRemoteConfig.FreezeRV) {
             UpdateChaseDanger();

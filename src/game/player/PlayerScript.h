@@ -82,7 +82,7 @@ public:
     inline static PlayerScript* Instance = nullptr;
     // A full screen width of finger travel is this many units sideways, before aspect
     // correction.
-    static constexpr float kDragUnitsPerScreen = 13.5f;
+    static constexpr float DRAG_UNITS_PER_SCREEN = 13.5f;
     inline static engine::Transform* t = nullptr;
     // Where this player reaches the classes built around it; they fill these when they exist.
     inline static PlayerHooks hooks;
@@ -194,12 +194,12 @@ public:
     void HiddenAnimTrigger(bool on);
     // One tap on the box's prompt: shakes, counts down after the first seconds, then lets out.
     void OnHideTap(std::string& label);
-    static constexpr float kFailScreenDelay = 0.5f;
-    static constexpr float kTapFreeSeconds = 3.0f;
-    static constexpr float kBoxInputPixels = 100.0f;
-    static constexpr float kKickDistance = 11.0f;
-    static constexpr float kKickTime = 0.5f;
-    static constexpr float kSlamTime = 0.47f;
+    static constexpr float FAIL_SCREEN_DELAY = 0.5f;
+    static constexpr float TAP_FREE_SECONDS = 3.0f;
+    static constexpr float BOX_INPUT_PIXELS = 100.0f;
+    static constexpr float KICK_DISTANCE = 11.0f;
+    static constexpr float KICK_TIME = 0.5f;
+    static constexpr float SLAM_TIME = 0.47f;
 
     // A slap candidate, in the order the spawners made them.
     void AddPed(PedestrianScript& ped);
@@ -236,15 +236,15 @@ public:
     // The trail and smoke strength that follows the boost fraction.
     void ApplyBoostVisuals();
 
-    static constexpr float kSlapImpactTime = 0.55f;
-    static constexpr float kSlapLookAheadFrames = 18.0f;
-    static constexpr float kPassedMargin = 0.5f;
-    static constexpr float kRestartSeconds = 0.075f;
-    static constexpr float kSprintSeconds = 1.5f;
-    static constexpr float kBonusLevelSprintSeconds = 50.0f;
-    static constexpr float kSprintBoost = 0.3f;
-    static constexpr float kFeverBoost = 0.4f;
-    static constexpr float kBoosterSeconds = 1.5f;
+    static constexpr float SLAP_IMPACT_TIME = 0.55f;
+    static constexpr float SLAP_LOOK_AHEAD_FRAMES = 18.0f;
+    static constexpr float PASSED_MARGIN = 0.5f;
+    static constexpr float RESTART_SECONDS = 0.075f;
+    static constexpr float SPRINT_SECONDS = 1.5f;
+    static constexpr float BONUS_LEVEL_SPRINT_SECONDS = 50.0f;
+    static constexpr float SPRINT_BOOST = 0.3f;
+    static constexpr float FEVER_BOOST = 0.4f;
+    static constexpr float BOOSTER_SECONDS = 1.5f;
 
     void Awake() override;
     void Start() override;

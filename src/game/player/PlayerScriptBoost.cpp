@@ -28,22 +28,22 @@ namespace game {
 
 namespace {
 
-constexpr float kFeverSeconds = 2.5f;
-constexpr float kStretchedFeverSeconds = 4.0f;
-constexpr float kStretchedSlapReach = 4.0f;
-constexpr float kStretchedHitReach = 2.5f;
-constexpr float kNormalSlapReach = 2.0f;
-constexpr float kFeverBuzzSeconds = 0.1f;
-constexpr float kStretchedArmScale = 2.0f;
-constexpr float kRelaxedArmScale = 1.1f;
-constexpr float kArmScaleRate = 0.2f;
-constexpr float kArmRelaxSeconds = 2.0f;
-constexpr float kStumbleRunMult = 0.6f;
-constexpr float kStumbleBrake = 0.25f;
-constexpr float kRailRayLift = 1.0f;
-constexpr float kRailRayLength = 2.0f;
-constexpr float kRailClearance = 0.08f;
-constexpr float kFullGauge = 1.0f;
+constexpr float FEVER_SECONDS = 2.5f;
+constexpr float STRETCHED_FEVER_SECONDS = 4.0f;
+constexpr float STRETCHED_SLAP_REACH = 4.0f;
+constexpr float STRETCHED_HIT_REACH = 2.5f;
+constexpr float NORMAL_SLAP_REACH = 2.0f;
+constexpr float FEVER_BUZZ_SECONDS = 0.1f;
+constexpr float STRETCHED_ARM_SCALE = 2.0f;
+constexpr float RELAXED_ARM_SCALE = 1.1f;
+constexpr float ARM_SCALE_RATE = 0.2f;
+constexpr float ARM_RELAX_SECONDS = 2.0f;
+constexpr float STUMBLE_RUN_MULT = 0.6f;
+constexpr float STUMBLE_BRAKE = 0.25f;
+constexpr float RAIL_RAY_LIFT = 1.0f;
+constexpr float RAIL_RAY_LENGTH = 2.0f;
+constexpr float RAIL_CLEARANCE = 0.08f;
+constexpr float FULL_GAUGE = 1.0f;
 
 int Stage() {
     if (GCM::LS0()) {
@@ -80,9 +80,9 @@ void SetMaterialAlpha(const std::shared_ptr<engine::Material>& material, const f
 
 float PlayerScript::FireGain(const FireGainContext& context) {
     float gain = context.specialType == 1 ? 0.2f : context.cop ? 0.15f : 0.065f;
-    static constexpr float kStageMultipliers[] = {1.2f, 1.15f, 1.1f, 1.05f};
+    static constexpr float STAGE_MULTIPLIERS[] = {1.2f, 1.15f, 1.1f, 1.05f};
     if (context.stage >= 0 && context.stage < 4) {
-        gain *= kStageMultipliers[context.stage];
+        gain *= STAGE_MULTIPLIERS[context.stage];
     }
     if (context.adaptiveDifficulty && context.difficulty >= 4) {
         gain *= context.difficulty == 4 ? 0.86f : 0.82f;
@@ -112,7 +112,7 @@ void PlayerScript::GainFire(const PedestrianScript& ped) {
         context.bonusMode = GCM::Instance->bonusMode;
     }
     SetFire(fire() + FireGain(context));
-    if (fire() >= kFullGauge) {
+    if (fire() >= FULL_GAUGE) {
         StartRoutine(StartFever());
     }
 }
@@ -155,25 +155,25 @@ engine::Routine PlayerScript::StartFever() {
     onFever = true;
     const bool stretch = AB::StretchFever();
     SwitchFeverFX(true);
-    float duration = kFeverSeconds;
-    SetExtraSpeedNormalized(kFeverBoost);
+    float duration = FEVER_SECONDS;
+    SetExtraSpeedNormalized(FEVER_BOOST);
     float buzzTimer = 0.0f;
     if (stretch) {
-        maxSlapDstX = kStretchedSlapReach;
-        hitMaxDst = kStretchedHitReach;
-        duration = kStretchedFeverSeconds;
+        maxSlapDstX = STRETCHED_SLAP_REACH;
+        hitMaxDst = STRETCHED_HIT_REACH;
+        duration = STRETCHED_FEVER_SECONDS;
     }
     float feverElapsed = 0.0f;
     while (feverElapsed < duration && !onBonus) {
         SetFire(1.0f - feverElapsed / duration);
         feverElapsed += engine::Time::smoothDeltaTime();
-        if (buzzTimer > kFeverBuzzSeconds) {
+        if (buzzTimer > FEVER_BUZZ_SECONDS) {
             buzzTimer = 0.0f;
             Haptics::HapticVibrate(0);
         }
         buzzTimer += engine::Time::deltaTime();
         if (stretch) {
-            ScaleArms(kStretchedArmScale);
+            ScaleArms(STRETCHED_ARM_SCALE);
         }
         co_await engine::NextFrame();
     }
@@ -181,7 +181,7 @@ engine::Routine PlayerScript::StartFever() {
     SwitchFeverFX(false);
     SetExtraSpeedNormalized(0.0f);
     if (stretch) {
-        maxSlapDstX = kNormalSlapReach;
+        maxSlapDstX = NORMAL_SLAP_REACH;
         hitMaxDst = hitMaxDstDef;
         StartRoutine(RelaxArms());
     }
@@ -191,7 +191,7 @@ engine::Routine PlayerScript::StartFever() {
 }
 
 void PlayerScript::ScaleArms(const float target) {
-    const float amount = std::clamp(kArmScaleRate * GCM::sfm, 0.0f, 1.0f);
+    const float amount = std::clamp(ARM_SCALE_RATE * GCM::sfm, 0.0f, 1.0f);
     for (const auto& arm : arms) {
         if (arm) {
             arm->SetLocalScale(glm::vec3(glm::lerp(arm->localScale().x, target, amount)));
@@ -201,8 +201,8 @@ void PlayerScript::ScaleArms(const float target) {
 
 engine::Routine PlayerScript::RelaxArms() {
     float relaxElapsed = 0.0f;
-    while (relaxElapsed < kArmRelaxSeconds) {
-        ScaleArms(kRelaxedArmScale);
+    while (relaxElapsed < ARM_RELAX_SECONDS) {
+        ScaleArms(RELAXED_ARM_SCALE);
         relaxElapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
@@ -277,9 +277,9 @@ engine::Routine PlayerScript::Sprint(const float elapsedReset) {
     PlaySprintPS(true, false);
     sprinting = true;
     const bool bonusLevel = GCM::Instance != nullptr && GCM::Instance->bonusMode;
-    const float duration = bonusLevel ? kBonusLevelSprintSeconds : kSprintSeconds;
+    const float duration = bonusLevel ? BONUS_LEVEL_SPRINT_SECONDS : SPRINT_SECONDS;
     if (!onBonus) {
-        SetExtraSpeedNormalized(kSprintBoost);
+        SetExtraSpeedNormalized(SPRINT_BOOST);
     }
     while (true) {
         if (elapsed >= duration || dead) {
@@ -319,7 +319,7 @@ engine::Routine PlayerScript::Accelerate() {
     };
     setNarutoRun(true);
     accExtra = speed / 5.0f;
-    while (accelElapsed < kBoosterSeconds) {
+    while (accelElapsed < BOOSTER_SECONDS) {
         accelElapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
@@ -337,17 +337,17 @@ engine::Routine PlayerScript::DoSlow(const float duration) {
     if (anim) {
         anim->SetTrigger("stumble");
     }
-    accExtra = -kStumbleBrake * speed;
+    accExtra = -STUMBLE_BRAKE * speed;
     while (slowElapsed < duration) {
         if (anim) {
-            anim->SetFloat("fastRunMult", kStumbleRunMult);
+            anim->SetFloat("fastRunMult", STUMBLE_RUN_MULT);
         }
         slowElapsed += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
     accExtra = 0.0f;
     while (IsPlaying("Stumble", 1)) {
-        anim->SetFloat("fastRunMult", kStumbleRunMult);
+        anim->SetFloat("fastRunMult", STUMBLE_RUN_MULT);
         co_await engine::NextFrame();
     }
     if (anim) {
@@ -393,12 +393,12 @@ engine::Routine PlayerScript::Jump() {
         SetLocalY(psParent.Get(), height);
         if (time > 0.5f && main) {
             engine::RaycastHit hit;
-            const glm::vec3 origin = main->position() + glm::vec3(0.0f, kRailRayLift, 0.0f);
-            if (engine::Physics::Raycast(origin, {0.0f, -1.0f, 0.0f}, kRailRayLength, railMask,
+            const glm::vec3 origin = main->position() + glm::vec3(0.0f, RAIL_RAY_LIFT, 0.0f);
+            if (engine::Physics::Raycast(origin, {0.0f, -1.0f, 0.0f}, RAIL_RAY_LENGTH, railMask,
                                          hit) &&
                 hit.collider != nullptr && hit.collider->gameObject().CompareTag("rail")) {
                 glm::vec3 position = transform().position();
-                position.y = hit.point.y + kRailClearance;
+                position.y = hit.point.y + RAIL_CLEARANCE;
                 transform().SetPosition(position);
                 break;
             }

@@ -16,11 +16,11 @@ namespace game {
 
 namespace {
 
-constexpr float kCheckShakeSeconds = 0.5f;
-constexpr float kCheckShakeStrength = 15.0f;
-constexpr float kTapShowFade = 0.25f;
-constexpr float kTapHideFade = 0.5f;
-constexpr float kSomersaultDegrees = 360.0f;
+constexpr float CHECK_SHAKE_SECONDS = 0.5f;
+constexpr float CHECK_SHAKE_STRENGTH = 15.0f;
+constexpr float TAP_SHOW_FADE = 0.25f;
+constexpr float TAP_HIDE_FADE = 0.5f;
+constexpr float SOMERSAULT_DEGREES = 360.0f;
 
 } // namespace
 
@@ -66,7 +66,7 @@ void PlayerScript::EnterInTheBox(HideBox& box) {
             true);
         startsAt += duration;
     }
-    engine::Tween::LocalRotate(transform(), glm::vec3(kSomersaultDegrees, 0.0f, 0.0f), startsAt,
+    engine::Tween::LocalRotate(transform(), glm::vec3(SOMERSAULT_DEGREES, 0.0f, 0.0f), startsAt,
                                engine::RotateMode::AddAboutOwnAxes)
         ->SetIgnoreTimeScale(true);
     engine::Tween::DelayedCall(
@@ -106,13 +106,14 @@ void PlayerScript::ExitBox() {
 
 void PlayerScript::ShakeHiddenBox() {
     if (m_HiddenBox) {
-        m_HiddenBox->ShakeTheBox(kCheckShakeSeconds, kCheckShakeStrength);
+        m_HiddenBox->ShakeTheBox(CHECK_SHAKE_SECONDS, CHECK_SHAKE_STRENGTH);
     }
 }
 
 bool PlayerScript::InputExitBox() {
     const glm::vec2 pointer = engine::Input::mousePosition();
-    const bool moved = glm::distance(pointer, glm::vec2(m_LastestMousePosition)) >= kBoxInputPixels;
+    const bool moved =
+        glm::distance(pointer, glm::vec2(m_LastestMousePosition)) >= BOX_INPUT_PIXELS;
     if (!engine::Input::GetMouseButtonDown(0) && !(engine::Input::GetMouseButton(0) && moved)) {
         return false;
     }
@@ -142,7 +143,7 @@ engine::Routine PlayerScript::ExitBoxOnRelease() {
             co_return;
         }
         const glm::vec2 pointer = engine::Input::mousePosition();
-        if (glm::distance(pointer, glm::vec2(m_LastestMousePosition)) >= kBoxInputPixels) {
+        if (glm::distance(pointer, glm::vec2(m_LastestMousePosition)) >= BOX_INPUT_PIXELS) {
             m_LastestMousePosition = glm::vec3(pointer, 0.0f);
             ShakeHiddenBox();
             Haptics::HapticVibrate(0);
@@ -155,7 +156,7 @@ void PlayerScript::TapTapExitBoxPopup() {
     m_HideTapCount = 0;
     m_HiddenTimer = engine::Time::time();
     const engine::Ref<PlayerScript> self(this);
-    endHooks.showTapTap(kTapShowFade, "Tap tap tap!", [self](std::string& label) {
+    endHooks.showTapTap(TAP_SHOW_FADE, "Tap tap tap!", [self](std::string& label) {
         if (self) {
             self->OnHideTap(label);
         }
@@ -168,7 +169,7 @@ void PlayerScript::OnHideTap(std::string& label) {
     }
     ShakeHiddenBox();
     const int required = m_MinTapRequired;
-    const bool pastFreeTaps = engine::Time::time() - m_HiddenTimer > kTapFreeSeconds;
+    const bool pastFreeTaps = engine::Time::time() - m_HiddenTimer > TAP_FREE_SECONDS;
     if (pastFreeTaps && m_HideTapCount < required - 1) {
         ++m_HideTapCount;
         label = "Again " + std::to_string(required - m_HideTapCount) + " tap!";
@@ -177,7 +178,7 @@ void PlayerScript::OnHideTap(std::string& label) {
         label = "Go!!!";
         Haptics::HapticVibrate(1);
         if (endHooks.hideTapTap) {
-            endHooks.hideTapTap(kTapHideFade);
+            endHooks.hideTapTap(TAP_HIDE_FADE);
         }
         ExitBox();
     } else {

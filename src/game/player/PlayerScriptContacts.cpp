@@ -14,14 +14,14 @@ namespace game {
 
 namespace {
 
-constexpr float kSawSlowSeconds = 0.8f;
-constexpr float kSawThrowSpeed = 0.2f;
-constexpr float kGloveThrowSpeed = 0.5f;
-constexpr float kGloveThrowFraction = 0.1f;
-constexpr float kGloveHitHeight = 1.5f;
-constexpr float kBulletHitLift = 0.4f;
-constexpr float kSawHitReach = 0.5f;
-constexpr float kBoosterHeadStart = -0.5f;
+constexpr float SAW_SLOW_SECONDS = 0.8f;
+constexpr float SAW_THROW_SPEED = 0.2f;
+constexpr float GLOVE_THROW_SPEED = 0.5f;
+constexpr float GLOVE_THROW_FRACTION = 0.1f;
+constexpr float GLOVE_HIT_HEIGHT = 1.5f;
+constexpr float BULLET_HIT_LIFT = 0.4f;
+constexpr float SAW_HIT_REACH = 0.5f;
+constexpr float BOOSTER_HEAD_START = -0.5f;
 
 } // namespace
 
@@ -75,31 +75,31 @@ void PlayerScript::HitByBullet(engine::Collider& bullet) {
     const glm::vec3 bulletForward = bullet.transform().forward();
     bullet.gameObject().SetActive(false);
     FX::Play(&FX::bulletHitPS,
-             BodyPosition() + glm::vec3(0.0f, kBulletHitLift, 0.0f) - bulletForward);
+             BodyPosition() + glm::vec3(0.0f, BULLET_HIT_LIFT, 0.0f) - bulletForward);
     FX::Play(&FX::beingHitClip);
     Haptics::HapticVibrate(3);
 }
 
 void PlayerScript::HitByCutter() {
     if (RemoteConfigsLoader::ABTestRemoteConfig.SawDontKill) {
-        StartRoutine(DoSlow(kSawSlowSeconds));
+        StartRoutine(DoSlow(SAW_SLOW_SECONDS));
     } else {
         DieOf("saw", true);
-        PuppetFlyTranslator(transform().forward(), kSawThrowSpeed, 0.0f);
+        PuppetFlyTranslator(transform().forward(), SAW_THROW_SPEED, 0.0f);
     }
-    FX::Play(&FX::slap1, BodyPosition() + transform().forward() * kSawHitReach);
+    FX::Play(&FX::slap1, BodyPosition() + transform().forward() * SAW_HIT_REACH);
     FX::Play(&FX::beingHitClip);
     Haptics::HapticVibrate(3);
 }
 
 void PlayerScript::HitByGlove(engine::Collider& glove) {
     glm::vec3 at = BodyPosition();
-    at.y = kGloveHitHeight;
+    at.y = GLOVE_HIT_HEIGHT;
     FX::Play(&FX::slap1, at);
     DieOf("glove", true);
     engine::Transform* const spring = glove.transform().parent();
     const glm::vec3 direction = spring != nullptr ? spring->forward() : glove.transform().forward();
-    StartRoutine(PuppetFly(direction, kGloveThrowSpeed, kGloveThrowFraction));
+    StartRoutine(PuppetFly(direction, GLOVE_THROW_SPEED, GLOVE_THROW_FRACTION));
     Haptics::HapticVibrate(3);
     FX::Play(&FX::beingHitClip);
 }
@@ -107,7 +107,7 @@ void PlayerScript::HitByGlove(engine::Collider& glove) {
 void PlayerScript::TakeBooster(engine::Collider& booster) {
     booster.SetEnabled(false);
     if (!onFever) {
-        StartSprint(kBoosterHeadStart);
+        StartSprint(BOOSTER_HEAD_START);
     }
     Haptics::AccelerateHaptic();
     FX::Play(&FX::pickUpClip);

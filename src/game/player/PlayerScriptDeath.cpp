@@ -74,7 +74,7 @@ void PlayerScript::ChooseAfterDeath() {
         spdlog::warn("player died with no screens in the scene; no fail screen follows");
         return;
     }
-    CanvasScript::Instance->LateAppearance(false, kFailScreenDelay);
+    CanvasScript::Instance->LateAppearance(false, FAIL_SCREEN_DELAY);
 }
 
 } // namespace game

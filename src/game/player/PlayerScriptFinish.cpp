@@ -20,17 +20,17 @@ namespace game {
 
 namespace {
 
-constexpr float kConfettiSide = 3.0f;
-constexpr float kConfettiHeight = 1.0f;
-constexpr float kConfettiAhead = 2.0f;
-constexpr float kPlatformMargin = 0.5f;
-constexpr float kTurnRate = 0.2f;
-constexpr float kTapEndingTimeScale = 0.45f;
-constexpr float kKickTimeScale = 0.5f;
-constexpr int kKickLayer = 2;
-constexpr int kBossFinishEffectChild = 3;
-constexpr int kLastKickHaptic = 3;
-constexpr int kCelebrationVibrations = 5;
+constexpr float CONFETTI_SIDE = 3.0f;
+constexpr float CONFETTI_HEIGHT = 1.0f;
+constexpr float CONFETTI_AHEAD = 2.0f;
+constexpr float PLATFORM_MARGIN = 0.5f;
+constexpr float TURN_RATE = 0.2f;
+constexpr float TAP_ENDING_TIME_SCALE = 0.45f;
+constexpr float KICK_TIME_SCALE = 0.5f;
+constexpr int KICK_LAYER = 2;
+constexpr int BOSS_FINISH_EFFECT_CHILD = 3;
+constexpr int LAST_KICK_HAPTIC = 3;
+constexpr int CELEBRATION_VIBRATIONS = 5;
 
 glm::vec3 MoveTowards(const glm::vec3 from, const glm::vec3 to, const float step) {
     const glm::vec3 offset = to - from;
@@ -94,19 +94,19 @@ void PlayerScript::CrossedLine() {
     }
     StartRoutine(BonusStage());
     if (LevelScript::Instance != nullptr) {
-        const float z = LevelScript::Instance->finishZ + kConfettiAhead;
-        BurstConfetti({-kConfettiSide, kConfettiHeight, z}, {kConfettiSide, kConfettiHeight, z},
+        const float z = LevelScript::Instance->finishZ + CONFETTI_AHEAD;
+        BurstConfetti({-CONFETTI_SIDE, CONFETTI_HEIGHT, z}, {CONFETTI_SIDE, CONFETTI_HEIGHT, z},
                       &LevelScript::Instance->transform());
     }
     Haptics::SuccessHaptic(false);
     if (endHooks.bonusPlatformWidth) {
-        const float half = std::max(0.0f, endHooks.bonusPlatformWidth() * 0.5f - kPlatformMargin);
+        const float half = std::max(0.0f, endHooks.bonusPlatformWidth() * 0.5f - PLATFORM_MARGIN);
         restraint = {-half, half};
     }
     GCM::OnLevelFinished();
     if (GCM::Instance != nullptr && GCM::Instance->bossMode && psParent &&
-        psParent->childCount() > kBossFinishEffectChild) {
-        psParent->GetChild(kBossFinishEffectChild)->gameObject().SetActive(true);
+        psParent->childCount() > BOSS_FINISH_EFFECT_CHILD) {
+        psParent->GetChild(BOSS_FINISH_EFFECT_CHILD)->gameObject().SetActive(true);
     }
 }
 
@@ -138,10 +138,10 @@ void PlayerScript::FinishAesthetics() {
         }
         landing.Play(transform().position());
     }
-    Haptics::SuccessVibration(kCelebrationVibrations);
+    Haptics::SuccessVibration(CELEBRATION_VIBRATIONS);
     const glm::vec3 here = transform().position();
-    BurstConfetti(here + glm::vec3(-kConfettiSide, kConfettiHeight, 0.0f),
-                  here + glm::vec3(kConfettiSide, kConfettiHeight, 0.0f), &transform());
+    BurstConfetti(here + glm::vec3(-CONFETTI_SIDE, CONFETTI_HEIGHT, 0.0f),
+                  here + glm::vec3(CONFETTI_SIDE, CONFETTI_HEIGHT, 0.0f), &transform());
 }
 
 engine::Routine PlayerScript::BonusStage() {
@@ -159,7 +159,7 @@ engine::Routine PlayerScript::BonusStage() {
         if (endHooks.startTapTapEnd) {
             endHooks.startTapTapEnd();
         }
-        engine::Time::SetTimeScale(kTapEndingTimeScale);
+        engine::Time::SetTimeScale(TAP_ENDING_TIME_SCALE);
     }
     if (!target) {
         spdlog::error("finish has no final victim; the run ends without the kick");
@@ -170,36 +170,36 @@ engine::Routine PlayerScript::BonusStage() {
 }
 
 engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transform> target) {
-    while (target && glm::distance(transform().position(), target->position()) > kKickDistance) {
+    while (target && glm::distance(transform().position(), target->position()) > KICK_DISTANCE) {
         const glm::vec3 toTarget = target->position() - transform().position();
         const glm::quat facing = engine::LookRotation(toTarget);
         transform().SetRotation(
-            glm::slerp(transform().rotation(), facing, std::min(1.0f, kTurnRate * GCM::sfm)));
+            glm::slerp(transform().rotation(), facing, std::min(1.0f, TURN_RATE * GCM::sfm)));
         transform().SetPosition(
             MoveTowards(transform().position(), target->position(), targetSpeed() * GCM::sfm));
         co_await engine::NextFrame();
     }
     FX::PlayRun(0);
-    constexpr std::string_view kKickState = "jumpKick";
+    constexpr std::string_view KICK_STATE = "jumpKick";
     if (anim) {
-        anim->SetTrigger(kKickState);
+        anim->SetTrigger(KICK_STATE);
         anim->SetFloat("vel", 0.0f);
     }
     co_await engine::NextFrame();
 
     const glm::vec3 start = transform().position();
-    engine::Time::SetTimeScale(kKickTimeScale);
+    engine::Time::SetTimeScale(KICK_TIME_SCALE);
     if (endHooks.stopTapTap) {
         endHooks.stopTapTap();
     }
     bool slammed = false;
-    while (target && anim && IsPlaying(kKickState, kKickLayer)) {
-        const float progress = KickProgress(*anim, kKickState, kKickLayer);
-        if (progress >= kKickTime) {
+    while (target && anim && IsPlaying(KICK_STATE, KICK_LAYER)) {
+        const float progress = KickProgress(*anim, KICK_STATE, KICK_LAYER);
+        if (progress >= KICK_TIME) {
             break;
         }
-        transform().SetPosition(glm::mix(start, target->position(), progress / kKickTime));
-        if (!slammed && progress > kSlamTime) {
+        transform().SetPosition(glm::mix(start, target->position(), progress / KICK_TIME));
+        if (!slammed && progress > SLAM_TIME) {
             slammed = true;
             PlaySlamEffects(*target);
         }
@@ -208,7 +208,7 @@ engine::Routine PlayerScript::ApproachAndKick(const engine::Ref<engine::Transfor
 
     FX::PlayRun(0);
     FX::Play(&FX::lastKick);
-    Haptics::HapticVibrate(kLastKickHaptic);
+    Haptics::HapticVibrate(LAST_KICK_HAPTIC);
     if (endHooks.puppetFly) {
         endHooks.puppetFly();
     }

@@ -26,22 +26,22 @@ namespace game {
 
 namespace {
 
-constexpr int kLeftHand = 0;
-constexpr int kRightHand = 1;
-constexpr int kPushSlot = 2;
-constexpr int kWomanType = 2;
-constexpr float kUppercutFacingDegrees = 45.0f;
-constexpr float kGloveHookYaw = 180.0f;
-constexpr float kGloveRestYaw = 100.0f;
-constexpr float kGloveTurnRate = 0.33f;
-constexpr float kFallAheadLimit = 2.0f;
+constexpr int LEFT_HAND = 0;
+constexpr int RIGHT_HAND = 1;
+constexpr int PUSH_SLOT = 2;
+constexpr int WOMAN_TYPE = 2;
+constexpr float UPPERCUT_FACING_DEGREES = 45.0f;
+constexpr float GLOVE_HOOK_YAW = 180.0f;
+constexpr float GLOVE_REST_YAW = 100.0f;
+constexpr float GLOVE_TURN_RATE = 0.33f;
+constexpr float FALL_AHEAD_LIMIT = 2.0f;
 
 const char* HandSuffix(const int side) {
-    return side == kLeftHand ? "L" : "R";
+    return side == LEFT_HAND ? "L" : "R";
 }
 
 std::string SlapState(const bool uppercut, const int side) {
-    if (side >= kPushSlot) {
+    if (side >= PUSH_SLOT) {
         return "push";
     }
     return std::string(uppercut ? "uppercut" : "hook") + HandSuffix(side);
@@ -54,7 +54,7 @@ float SignedDegrees(const float degrees) {
 
 bool FacesRunningDirection(const PedestrianScript& ped) {
     const float yaw = SignedDegrees(ped.transform().localEulerAngles().y);
-    return std::abs(yaw) <= kUppercutFacingDegrees;
+    return std::abs(yaw) <= UPPERCUT_FACING_DEGREES;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void PlayerScript::SlapScan() {
             return;
         }
         const glm::vec3 there = ped->transform().position();
-        if (there.z - here.z >= targetSpeed() * kSlapLookAheadFrames) {
+        if (there.z - here.z >= targetSpeed() * SLAP_LOOK_AHEAD_FRAMES) {
             continue;
         }
         const float dx = there.x - here.x;
@@ -104,11 +104,11 @@ void PlayerScript::SlapScan() {
                 actions.slapStarted();
             }
             StartRoutine(
-                Hit(engine::Ref<PedestrianScript>(ped), dx > 0.0f ? kRightHand : kLeftHand));
+                Hit(engine::Ref<PedestrianScript>(ped), dx > 0.0f ? RIGHT_HAND : LEFT_HAND));
             peds.erase(peds.begin() + static_cast<std::ptrdiff_t>(index));
             return;
         }
-        if (here.z + kPassedMargin > there.z) {
+        if (here.z + PASSED_MARGIN > there.z) {
             peds.erase(peds.begin() + static_cast<std::ptrdiff_t>(index));
             return;
         }
@@ -124,7 +124,7 @@ bool PlayerScript::IsPlaying(const std::string_view state, const int layer) cons
 }
 
 engine::Routine PlayerScript::Hit(engine::Ref<PedestrianScript> ped, const int side) {
-    if (side < 0 || side > kPushSlot) {
+    if (side < 0 || side > PUSH_SLOT) {
         spdlog::warn("slap with hand {} ignored: hands are 0 to 2", side);
         co_return;
     }
@@ -137,14 +137,14 @@ engine::Routine PlayerScript::Hit(engine::Ref<PedestrianScript> ped, const int s
     }
     hitting[side] = true;
     const bool uppercut =
-        ped && ped->specialType == kWomanType && FacesRunningDirection(*ped) && side < kPushSlot;
+        ped && ped->specialType == WOMAN_TYPE && FacesRunningDirection(*ped) && side < PUSH_SLOT;
     const std::string state = SlapState(uppercut, side);
     const int layer = side + 3;
     if (anim) {
-        const bool swinging = side < kPushSlot && (IsPlaying(SlapState(true, side), layer) ||
+        const bool swinging = side < PUSH_SLOT && (IsPlaying(SlapState(true, side), layer) ||
                                                    IsPlaying(SlapState(false, side), layer));
         if (swinging) {
-            anim->PlayInFixedTime(state, layer, kRestartSeconds);
+            anim->PlayInFixedTime(state, layer, RESTART_SECONDS);
         } else {
             anim->SetTrigger(state);
         }
@@ -155,7 +155,7 @@ engine::Routine PlayerScript::Hit(engine::Ref<PedestrianScript> ped, const int s
         const float time = current.IsName(state)
                                ? current.normalizedTime
                                : anim->GetNextAnimatorStateInfo(layer).normalizedTime;
-        if (time <= kSlapImpactTime && hitting[side]) {
+        if (time <= SLAP_IMPACT_TIME && hitting[side]) {
             co_await engine::NextFrame();
             continue;
         }
@@ -184,7 +184,7 @@ void PlayerScript::EndWalkingStart() {
 }
 
 engine::Routine PlayerScript::HitNotPedestrian(const int side) {
-    if (side < 0 || side > kPushSlot) {
+    if (side < 0 || side > PUSH_SLOT) {
         spdlog::warn("swing with hand {} ignored: hands are 0 to 2", side);
         co_return;
     }
@@ -198,9 +198,9 @@ engine::Routine PlayerScript::HitNotPedestrian(const int side) {
     const std::string state = SlapState(false, side);
     const int layer = side + 3;
     if (anim) {
-        if (side < kPushSlot &&
+        if (side < PUSH_SLOT &&
             (IsPlaying(SlapState(true, side), layer) || IsPlaying(SlapState(false, side), layer))) {
-            anim->PlayInFixedTime(state, layer, kRestartSeconds);
+            anim->PlayInFixedTime(state, layer, RESTART_SECONDS);
         } else {
             anim->SetTrigger(state);
         }
@@ -212,7 +212,7 @@ engine::Routine PlayerScript::HitNotPedestrian(const int side) {
 engine::Routine PlayerScript::PedFallWait(engine::Ref<PedestrianScript> ped, const bool uppercut,
                                           const int side) {
     if (AB::EnemyVariety2()) {
-        while (ped && ped->transform().position().z - transform().position().z > kFallAheadLimit) {
+        while (ped && ped->transform().position().z - transform().position().z > FALL_AHEAD_LIMIT) {
             co_await engine::NextFrame();
         }
     }
@@ -241,7 +241,7 @@ void PlayerScript::PedFall(PedestrianScript& ped, const bool uppercut, const int
     const glm::vec3 hips = ped.hips ? ped.hips->position() : ped.transform().position();
     if (uppercut) {
         if (PlusPointScript::Instance != nullptr) {
-            const float sideSign = side == kRightHand ? 1.0f : -1.0f;
+            const float sideSign = side == RIGHT_HAND ? 1.0f : -1.0f;
             PlusPointScript::Instance->StartRoutine(
                 PlusPointScript::Instance->PlaySlap(hips + transform().right() * sideSign));
         }
@@ -250,7 +250,7 @@ void PlayerScript::PedFall(PedestrianScript& ped, const bool uppercut, const int
             SoundManager::PlaySfx(*sound, here);
         }
     }
-    const int hand = std::clamp(side, kLeftHand, kRightHand);
+    const int hand = std::clamp(side, LEFT_HAND, RIGHT_HAND);
     const glm::vec3 handPosition = hands[hand] ? hands[hand]->position() : here;
     const glm::vec3 lifted{ped.transform().position().x, handPosition.y,
                            ped.transform().position().z};
@@ -317,8 +317,8 @@ void PlayerScript::TurnGloves() {
         const float sign = index == 0 ? 1.0f : -1.0f;
         const glm::vec3 euler = glove->localEulerAngles();
         const glm::quat target = engine::EulerToQuat(
-            {euler.x, sign * (hooking ? kGloveHookYaw : kGloveRestYaw), euler.z});
-        const float amount = std::clamp(kGloveTurnRate * GCM::sfm, 0.0f, 1.0f);
+            {euler.x, sign * (hooking ? GLOVE_HOOK_YAW : GLOVE_REST_YAW), euler.z});
+        const float amount = std::clamp(GLOVE_TURN_RATE * GCM::sfm, 0.0f, 1.0f);
         glove->SetLocalRotation(glm::slerp(glove->localRotation(), target, amount));
     }
 }

@@ -21,17 +21,17 @@ namespace game {
 
 namespace {
 
-constexpr float kSteerFollow = 0.2f;
-constexpr float kTurnDecay = 0.2f;
-constexpr float kSpeedFollow = 0.1f;
-constexpr float kLeanFollow = 0.3f;
-constexpr float kLeanDegreesPerUnit = 30.0f;
-constexpr float kMaxLeanDegrees = 60.0f;
-constexpr float kIdleSpeedDivisor = 6.0f;
-constexpr float kRunSpeedTolerance = 0.01f;
-constexpr float kVelIdle = 0.0f;
-constexpr float kVelRun = 2.0f;
-constexpr float kVelFastRun = 10.0f;
+constexpr float STEER_FOLLOW = 0.2f;
+constexpr float TURN_DECAY = 0.2f;
+constexpr float SPEED_FOLLOW = 0.1f;
+constexpr float LEAN_FOLLOW = 0.3f;
+constexpr float LEAN_DEGREES_PER_UNIT = 30.0f;
+constexpr float MAX_LEAN_DEGREES = 60.0f;
+constexpr float IDLE_SPEED_DIVISOR = 6.0f;
+constexpr float RUN_SPEED_TOLERANCE = 0.01f;
+constexpr float VEL_IDLE = 0.0f;
+constexpr float VEL_RUN = 2.0f;
+constexpr float VEL_FAST_RUN = 10.0f;
 
 float Factor(const float perFrame) {
     return std::clamp(perFrame * GCM::sfm, 0.0f, 1.0f);
@@ -51,10 +51,10 @@ glm::quat LerpRotation(const glm::quat from, glm::quat to, const float factor) {
 } // namespace
 
 float PlayerScript::RunAnimVelocity(const float forwardSpeed, const float baseSpeed) {
-    if (forwardSpeed < baseSpeed / kIdleSpeedDivisor) {
-        return kVelIdle;
+    if (forwardSpeed < baseSpeed / IDLE_SPEED_DIVISOR) {
+        return VEL_IDLE;
     }
-    return forwardSpeed <= baseSpeed + kRunSpeedTolerance ? kVelRun : kVelFastRun;
+    return forwardSpeed <= baseSpeed + RUN_SPEED_TOLERANCE ? VEL_RUN : VEL_FAST_RUN;
 }
 
 PlayerScript::Pointer PlayerScript::ReadPointer() const {
@@ -83,7 +83,7 @@ void PlayerScript::SteerAndMove() {
 void PlayerScript::Steer(const Pointer& pointer) {
     if (!pointer.down) {
         holding = false;
-        turnAngle = Lerp(turnAngle, 0.0f, Factor(kTurnDecay));
+        turnAngle = Lerp(turnAngle, 0.0f, Factor(TURN_DECAY));
         return;
     }
     glm::vec3 position = transform().position();
@@ -96,32 +96,32 @@ void PlayerScript::Steer(const Pointer& pointer) {
         }
     }
     currentMouse = ToViewport(pointer.screen);
-    const float offset = (currentMouse - startMouse).x * kDragUnitsPerScreen * GCM::xFix;
+    const float offset = (currentMouse - startMouse).x * DRAG_UNITS_PER_SCREEN * GCM::xFix;
     const float targetX = startX + offset;
     turnAngle = targetX - position.x;
-    position.x = Lerp(position.x, targetX, Factor(kSteerFollow));
+    position.x = Lerp(position.x, targetX, Factor(STEER_FOLLOW));
     if (position.x <= restraint[0] || position.x >= restraint[1]) {
         // Re-anchoring at the edge makes a drag back move away from it at once.
         position.x = position.x <= restraint[0] ? restraint[0] : restraint[1];
         startMouse = currentMouse;
         startX = position.x;
-        turnAngle = Lerp(turnAngle, 0.0f, Factor(kTurnDecay));
+        turnAngle = Lerp(turnAngle, 0.0f, Factor(TURN_DECAY));
     }
     transform().SetPosition(position);
 }
 
 void PlayerScript::MoveForward() {
-    varSpeed = Lerp(varSpeed, targetSpeed(), Factor(kSpeedFollow));
+    varSpeed = Lerp(varSpeed, targetSpeed(), Factor(SPEED_FOLLOW));
     transform().SetPosition(transform().position() + transform().forward() * varSpeed * GCM::sfm);
     SetRunAnim(varSpeed);
 }
 
 void PlayerScript::Lean() {
     const float yaw =
-        std::clamp(turnAngle * kLeanDegreesPerUnit, -kMaxLeanDegrees, kMaxLeanDegrees);
+        std::clamp(turnAngle * LEAN_DEGREES_PER_UNIT, -MAX_LEAN_DEGREES, MAX_LEAN_DEGREES);
     const glm::quat lean = glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f));
     transform().SetLocalRotation(
-        LerpRotation(transform().localRotation(), lean, Factor(kLeanFollow)));
+        LerpRotation(transform().localRotation(), lean, Factor(LEAN_FOLLOW)));
 }
 
 void PlayerScript::SetRunAnim(const float forwardSpeed) {

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr float kTranslatorFraction = 0.1f;
+constexpr float TRANSLATOR_FRACTION = 0.1f;
 
 float MoveTowardsZero(const float value, const float maxStep) {
     if (std::abs(value) <= maxStep) {
@@ -89,13 +89,13 @@ engine::Routine RagdollBase::PuppetFly(const glm::vec3 direction, const float st
     // A double, so eighteen frames of 1/60 s reach 0.3 s instead of falling just short.
     double elapsed = 0.0;
     int frame = 0;
-    while (elapsed < kFlyDuration) {
+    while (elapsed < FLY_DURATION) {
         transform().Translate(direction * speed, engine::Space::World);
         speed = MoveTowardsZero(speed, deceleration);
         if (frame == 1) {
             if (engine::Rigidbody* const body = FlungBody()) {
-                const float push = player ? kPlayerFlyPush : 1.0f;
-                body->AddForce(direction * push * kFlyImpulse * startSpeed * body->mass(),
+                const float push = player ? PLAYER_FLY_PUSH : 1.0f;
+                body->AddForce(direction * push * FLY_IMPULSE * startSpeed * body->mass(),
                                engine::ForceMode::Impulse);
             }
         }
@@ -107,7 +107,7 @@ engine::Routine RagdollBase::PuppetFly(const glm::vec3 direction, const float st
 
 void RagdollBase::PuppetFlyTranslator(const glm::vec3 direction, const float startSpeed,
                                       float /*ignoredFraction*/) {
-    StartRoutine(PuppetFly(direction, startSpeed, kTranslatorFraction));
+    StartRoutine(PuppetFly(direction, startSpeed, TRANSLATOR_FRACTION));
 }
 
 } // namespace game

@@ -55,9 +55,9 @@ public:
     // Derived characters do their own set-up instead; this one only builds the health bar.
     void Awake() override;
 
-    static constexpr float kFlyDuration = 0.3f;
-    static constexpr float kFlyImpulse = 16.0f;
-    static constexpr float kPlayerFlyPush = 3.0f;
+    static constexpr float FLY_DURATION = 0.3f;
+    static constexpr float FLY_IMPULSE = 16.0f;
+    static constexpr float PLAYER_FLY_PUSH = 3.0f;
 
 private:
     engine::Rigidbody* FlungBody() const;

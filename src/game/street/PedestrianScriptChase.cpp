@@ -28,30 +28,30 @@ namespace {
 
 using engine::NextFrame;
 
-constexpr float kRunnerFactor = 1.7f;
-constexpr float kAthleteFactor = 1.5f;
-constexpr float kPlainFactor = 1.4f;
-constexpr float kChaseSpeedBoost = 1.055f;
-constexpr float kRunnerEndBoost = 1.05f;
-constexpr float kFarDistance = 11.0f;
-constexpr float kRunnerCatchDistance = 2.0f;
-constexpr float kCatchDistance = 3.0f;
-constexpr float kGangCatchDistanceMax = 5.0f;
-constexpr float kGangCrowdForMaxDistance = 20.0f;
-constexpr int kFramesBeforeCatchingUp = 3;
-constexpr float kLeapEnd = 0.9f;
-constexpr float kLeapTurnUntil = 0.2f;
-constexpr float kLeapTurnAhead = 1.0f;
-constexpr float kLeapTurnRate = 0.1f;
-constexpr float kLeapAtPlayerSpeed = 0.95f;
-constexpr float kLeapAtAllySpeed = 0.75f;
-constexpr float kAllyReach = 2.0f;
-constexpr float kLeapKillWidth = 0.6f;
-constexpr float kLeapPushSpeed = 0.6f;
-constexpr float kLeapPushFraction = 0.1f;
-constexpr int kLaughChance = 25;
+constexpr float RUNNER_FACTOR = 1.7f;
+constexpr float ATHLETE_FACTOR = 1.5f;
+constexpr float PLAIN_FACTOR = 1.4f;
+constexpr float CHASE_SPEED_BOOST = 1.055f;
+constexpr float RUNNER_END_BOOST = 1.05f;
+constexpr float FAR_DISTANCE = 11.0f;
+constexpr float RUNNER_CATCH_DISTANCE = 2.0f;
+constexpr float CATCH_DISTANCE = 3.0f;
+constexpr float GANG_CATCH_DISTANCE_MAX = 5.0f;
+constexpr float GANG_CROWD_FOR_MAX_DISTANCE = 20.0f;
+constexpr int FRAMES_BEFORE_CATCHING_UP = 3;
+constexpr float LEAP_END = 0.9f;
+constexpr float LEAP_TURN_UNTIL = 0.2f;
+constexpr float LEAP_TURN_AHEAD = 1.0f;
+constexpr float LEAP_TURN_RATE = 0.1f;
+constexpr float LEAP_AT_PLAYER_SPEED = 0.95f;
+constexpr float LEAP_AT_ALLY_SPEED = 0.75f;
+constexpr float ALLY_REACH = 2.0f;
+constexpr float LEAP_KILL_WIDTH = 0.6f;
+constexpr float LEAP_PUSH_SPEED = 0.6f;
+constexpr float LEAP_PUSH_FRACTION = 0.1f;
+constexpr int LAUGH_CHANCE = 25;
 // Without a leap state in the animator the leap would never end; it gives up after this.
-constexpr float kLeapTimeout = 3.0f;
+constexpr float LEAP_TIMEOUT = 3.0f;
 
 // The athlete's slow-down ends faster on the harder stages.
 float AthleteEndBoost() {
@@ -99,20 +99,20 @@ void PlaySprintParticles(engine::Transform* sprint, const bool play) {
 
 PedestrianScript::ChaseSpeeds PedestrianScript::ChaseSpeedsFor(const float playerSpeed) const {
     const bool athletic = specialType == static_cast<int>(PedVisualType::Athletic);
-    const float factor = runner ? kRunnerFactor : athletic ? kAthleteFactor : kPlainFactor;
+    const float factor = runner ? RUNNER_FACTOR : athletic ? ATHLETE_FACTOR : PLAIN_FACTOR;
     ChaseSpeeds speeds;
     speeds.start =
-        factor * playerSpeed * static_cast<float>(GCM::targetFrameRate) * kChaseSpeedBoost;
+        factor * playerSpeed * static_cast<float>(GCM::targetFrameRate) * CHASE_SPEED_BOOST;
     speeds.end = speeds.start / factor;
     if (athletic) {
         speeds.end *= AthleteEndBoost();
         if (runner) {
-            speeds.end *= kRunnerEndBoost;
+            speeds.end *= RUNNER_END_BOOST;
         }
     }
     speeds.end *= DifficultyEndBoost();
-    speeds.fullSpeedDistance = kFarDistance;
-    speeds.catchDistance = runner ? kRunnerCatchDistance : kCatchDistance;
+    speeds.fullSpeedDistance = FAR_DISTANCE;
+    speeds.catchDistance = runner ? RUNNER_CATCH_DISTANCE : CATCH_DISTANCE;
     return speeds;
 }
 
@@ -177,7 +177,7 @@ engine::Routine PedestrianScript::Chase() {
     m_LatestSpeedValue = {speeds.start, direction * speeds.start, speeds.start};
     agent.SetDestination(playerStart);
 
-    for (int frame = 0; frame < kFramesBeforeCatchingUp; ++frame) {
+    for (int frame = 0; frame < FRAMES_BEFORE_CATCHING_UP; ++frame) {
         co_await NextFrame();
     }
     player = Ps();
@@ -202,8 +202,8 @@ engine::Routine PedestrianScript::Chase() {
         if (GCM::Instance != nullptr && GCM::Instance->gangMode) {
             const float crowd = static_cast<float>(player->activeAllies.size());
             speeds.catchDistance =
-                glm::mix(kCatchDistance, kGangCatchDistanceMax,
-                         std::clamp(crowd / kGangCrowdForMaxDistance, 0.0f, 1.0f));
+                glm::mix(CATCH_DISTANCE, GANG_CATCH_DISTANCE_MAX,
+                         std::clamp(crowd / GANG_CROWD_FOR_MAX_DISTANCE, 0.0f, 1.0f));
         }
         const float speed = speeds.At(distance);
         agent.SetSpeed(speed);
@@ -261,7 +261,7 @@ engine::Routine PedestrianScript::Leap() {
         ragdoll->gameObject().SetActive(true);
     }
     float elapsed = 0.0f;
-    while (normalizedTime < kLeapEnd) {
+    while (normalizedTime < LEAP_END) {
         normalizedTime = AnimNormalizedTime("jumpOver", 2);
         PlayerScript* player = Ps();
         if (player == nullptr) {
@@ -271,11 +271,11 @@ engine::Routine PedestrianScript::Leap() {
         GangAllyScript* ally = allyTargets.position ? targetAlly.Get() : nullptr;
         const glm::vec3 target =
             ally != nullptr ? allyTargets.position(*ally) : player->transform().position();
-        const float pace = ally != nullptr ? kLeapAtAllySpeed : kLeapAtPlayerSpeed;
-        if (target.z - own.z > kLeapTurnAhead && normalizedTime < kLeapTurnUntil) {
+        const float pace = ally != nullptr ? LEAP_AT_ALLY_SPEED : LEAP_AT_PLAYER_SPEED;
+        if (target.z - own.z > LEAP_TURN_AHEAD && normalizedTime < LEAP_TURN_UNTIL) {
             const glm::quat towards = engine::LookRotation(target - own, glm::vec3(0, 1, 0));
             transform().SetRotation(glm::slerp(transform().rotation(), towards,
-                                               std::min(1.0f, GCM::sfm * kLeapTurnRate)));
+                                               std::min(1.0f, GCM::sfm * LEAP_TURN_RATE)));
         }
         transform().SetPosition(own + transform().forward() * player->speed * pace * GCM::sfm);
         const engine::Transform* hip = hips.Get();
@@ -289,7 +289,7 @@ engine::Routine PedestrianScript::Leap() {
             }
         }
         elapsed += engine::Time::deltaTime();
-        if (elapsed > kLeapTimeout) {
+        if (elapsed > LEAP_TIMEOUT) {
             spdlog::warn("Pedestrian '{}' has no jumpOver state on layer 2; its leap ends",
                          gameObject().name);
             co_return;
@@ -304,7 +304,7 @@ bool PedestrianScript::ClaimAnAlly(const PlayerScript& player) {
     }
     for (const engine::Ref<GangAllyScript>& candidate : player.activeAllies) {
         GangAllyScript* ally = candidate.Get();
-        if (ally != nullptr && allyTargets.claim(*ally, transform().position(), kAllyReach)) {
+        if (ally != nullptr && allyTargets.claim(*ally, transform().position(), ALLY_REACH)) {
             targetAlly = candidate;
             return true;
         }
@@ -321,19 +321,19 @@ void PedestrianScript::LeapOnto(GangAllyScript& ally) {
 
 void PedestrianScript::LeapPast(PlayerScript& player, const glm::vec3 hipPosition) {
     const float gap = std::abs(player.transform().position().x - hipPosition.x);
-    if (gap < kLeapKillWidth && !player.dead && !player.crossedLine && !player.onFever) {
+    if (gap < LEAP_KILL_WIDTH && !player.dead && !player.crossedLine && !player.onFever) {
         if (player.puppet && player.mainRigidBodies.size() > 1 && player.mainRigidBodies[1]) {
             FX::Play(&FX::slap1, player.mainRigidBodies[1]->transform().position());
         }
         player.DieOf("chaser", true);
         Haptics::HapticVibrate(3);
-        player.PuppetFlyTranslator(transform().forward(), kLeapPushSpeed, kLeapPushFraction);
+        player.PuppetFlyTranslator(transform().forward(), LEAP_PUSH_SPEED, LEAP_PUSH_FRACTION);
         return;
     }
     if (player.dead) {
         return;
     }
-    const bool laugh = MF::randomChance(kLaughChance);
+    const bool laugh = MF::randomChance(LAUGH_CHANCE);
     const engine::Ref<engine::Transform> over =
         hips ? hips : engine::Ref<engine::Transform>(&transform());
     FX::PlayMissReaction(over, !laugh);

@@ -28,28 +28,28 @@ namespace {
 
 using engine::NextFrame;
 
-constexpr float kSlideSeconds = 1.5f;
-constexpr float kSlideStartFactor = 1.2f;
-constexpr float kSlideDecay = 0.01f;
-constexpr float kFeverSlideDecay = 0.015f;
-constexpr float kFeverSlideAngleMin = 10.0f;
-constexpr float kFeverSlideAngleMax = 30.0f;
+constexpr float SLIDE_SECONDS = 1.5f;
+constexpr float SLIDE_START_FACTOR = 1.2f;
+constexpr float SLIDE_DECAY = 0.01f;
+constexpr float FEVER_SLIDE_DECAY = 0.015f;
+constexpr float FEVER_SLIDE_ANGLE_MIN = 10.0f;
+constexpr float FEVER_SLIDE_ANGLE_MAX = 30.0f;
 // Sideways share of the push for the reactions 2, 3 and 4.
-constexpr std::array<float, 3> kSideShare{0.12f, 0.25f, 0.15f};
-constexpr float kRemoveFallenAfter = 2.0f;
-constexpr float kRemoveDeadAfter = 3.0f;
-constexpr float kBicycleMass = 20.0f;
-constexpr float kPhysicsTransitionDelay = 0.1f;
+constexpr std::array<float, 3> SIDE_SHARE{0.12f, 0.25f, 0.15f};
+constexpr float REMOVE_FALLEN_AFTER = 2.0f;
+constexpr float REMOVE_DEAD_AFTER = 3.0f;
+constexpr float BICYCLE_MASS = 20.0f;
+constexpr float PHYSICS_TRANSITION_DELAY = 0.1f;
 // Past this many chasers a gang run keeps fallen pedestrians down.
-constexpr size_t kCrowdedChase = 26;
-constexpr float kSlapRiseHeight = 600.0f;
-constexpr float kHazardRiseHeight = 500.0f;
-constexpr float kHitEffectHeight = 1.5f;
-constexpr float kGloveFlySpeed = 1.25f;
-constexpr float kGloveFlyFraction = 0.1f;
-constexpr glm::vec3 kCarriedItemPush{0.0f, 0.0f, 5.0f};
-constexpr float kCarriedItemSpin = 10.0f;
-constexpr float kCarriedItemLife = 2.0f;
+constexpr size_t CROWDED_CHASE = 26;
+constexpr float SLAP_RISE_HEIGHT = 600.0f;
+constexpr float HAZARD_RISE_HEIGHT = 500.0f;
+constexpr float HIT_EFFECT_HEIGHT = 1.5f;
+constexpr float GLOVE_FLY_SPEED = 1.25f;
+constexpr float GLOVE_FLY_FRACTION = 0.1f;
+constexpr glm::vec3 CARRIED_ITEM_PUSH{0.0f, 0.0f, 5.0f};
+constexpr float CARRIED_ITEM_SPIN = 10.0f;
+constexpr float CARRIED_ITEM_LIFE = 2.0f;
 
 bool StretchFeverOn(const PlayerScript* player) {
     return player != nullptr && player->onFever && AB::StretchFever();
@@ -100,7 +100,7 @@ void PedestrianScript::Fall() {
     }
     StartRoutine(Fallen());
     FX::PlayAngryReaction(&transform());
-    ShowRise(position, reward, kSlapRiseHeight);
+    ShowRise(position, reward, SLAP_RISE_HEIGHT);
     Earn(reward);
     if (LevelScript::Instance != nullptr) {
         LevelScript::Instance->totalSlapCount += 1;
@@ -124,7 +124,7 @@ void PedestrianScript::ChooseReaction() {
     if (reactIndex < 2) {
         reactDir = player != nullptr ? player->transform().forward() : glm::vec3(0, 0, 1);
     } else {
-        const float share = kSideShare[static_cast<size_t>(reactIndex - 2)];
+        const float share = SIDE_SHARE[static_cast<size_t>(reactIndex - 2)];
         reactDir = glm::normalize(glm::vec3(share * fellSignX, 0.0f, 1.0f));
     }
 }
@@ -149,12 +149,12 @@ void PedestrianScript::DropCarriedItem() {
     item->SetParent(nullptr);
     if (auto* body = item->gameObject().GetComponent<engine::Rigidbody>()) {
         MF::MakeFullDynamic(body);
-        body->AddForce(kCarriedItemPush, engine::ForceMode::Impulse);
+        body->AddForce(CARRIED_ITEM_PUSH, engine::ForceMode::Impulse);
         body->AddTorque(glm::vec3(MF::RangeF(-1.0f, 1.0f), MF::RangeF(-1.0f, 1.0f), 0.0f) *
-                            kCarriedItemSpin,
+                            CARRIED_ITEM_SPIN,
                         engine::ForceMode::Impulse);
     }
-    engine::World::Current().Destroy(&item->gameObject(), kCarriedItemLife);
+    engine::World::Current().Destroy(&item->gameObject(), CARRIED_ITEM_LIFE);
 }
 
 void PedestrianScript::ListenToTheHidingPlayer() {
@@ -185,17 +185,17 @@ engine::Routine PedestrianScript::Fallen() {
     Handler().SetEnabled(false);
 
     PlayerScript* player = Ps();
-    float slideSpeed = (player != nullptr ? player->speed : 0.0f) * kSlideStartFactor;
-    float decay = kSlideDecay;
+    float slideSpeed = (player != nullptr ? player->speed : 0.0f) * SLIDE_START_FACTOR;
+    float decay = SLIDE_DECAY;
     if (StretchFeverOn(player)) {
-        decay = kFeverSlideDecay;
+        decay = FEVER_SLIDE_DECAY;
         slideSpeed *= 2.0f;
-        reactDir =
-            MF::DirToRotatedDir(player->transform().forward(), glm::vec3(0, 1, 0),
-                                fellSignX * MF::RangeF(kFeverSlideAngleMin, kFeverSlideAngleMax));
+        reactDir = MF::DirToRotatedDir(
+            player->transform().forward(), glm::vec3(0, 1, 0),
+            fellSignX * MF::RangeF(FEVER_SLIDE_ANGLE_MIN, FEVER_SLIDE_ANGLE_MAX));
     }
     // The slide is a per-frame step so it covers the same ground at any frame rate target.
-    for (float elapsed = 0.0f; elapsed < kSlideSeconds;
+    for (float elapsed = 0.0f; elapsed < SLIDE_SECONDS;
          elapsed += engine::Time::smoothDeltaTime()) {
         transform().SetPosition(transform().position() + reactDir * slideSpeed);
         slideSpeed = std::max(0.0f, slideSpeed - decay);
@@ -204,10 +204,10 @@ engine::Routine PedestrianScript::Fallen() {
 
     const bool crowdedGangRun = GCM::Instance != nullptr && GCM::Instance->gangMode &&
                                 LevelScript::Instance != nullptr &&
-                                LevelScript::Instance->currentChasing.size() >= kCrowdedChase;
+                                LevelScript::Instance->currentChasing.size() >= CROWDED_CHASE;
     const bool bonusRun = GCM::Instance != nullptr && GCM::Instance->bonusMode;
     if (bonusPed || bonusRun || crowdedGangRun) {
-        engine::World::Current().Destroy(&gameObject(), kRemoveFallenAfter);
+        engine::World::Current().Destroy(&gameObject(), REMOVE_FALLEN_AFTER);
         co_return;
     }
 
@@ -235,7 +235,7 @@ engine::Routine PedestrianScript::PhysicsTransition() {
     if (engine::Puppet* ragdoll = puppet.Get()) {
         ragdoll->gameObject().SetActive(true);
     }
-    for (float waited = 0.0f; waited < kPhysicsTransitionDelay;
+    for (float waited = 0.0f; waited < PHYSICS_TRANSITION_DELAY;
          waited += engine::Time::smoothDeltaTime()) {
         co_await NextFrame();
     }
@@ -244,7 +244,7 @@ engine::Routine PedestrianScript::PhysicsTransition() {
         bike->parent() != nullptr) {
         bike->SetParent(nullptr);
         auto* body = bike->gameObject().AddComponent<engine::Rigidbody>();
-        body->SetMass(kBicycleMass);
+        body->SetMass(BICYCLE_MASS);
         if (auto* frame = bike->gameObject().GetComponent<engine::Collider>()) {
             frame->SetEnabled(true);
         }
@@ -264,7 +264,7 @@ void PedestrianScript::Die(const bool puppetKill) {
     } else if (anim) {
         anim->SetTrigger(ReactionTrigger(MF::RangeI(2, 5), RandomSide()));
     }
-    engine::World::Current().Destroy(&gameObject(), kRemoveDeadAfter);
+    engine::World::Current().Destroy(&gameObject(), REMOVE_DEAD_AFTER);
     if (cop && PlusPointScript::Instance != nullptr) {
         PlusPointScript::Instance->CopChanged(false);
     }
@@ -331,7 +331,7 @@ void PedestrianScript::OnTriggerEnter(engine::Collider& other) {
 
 void PedestrianScript::HitByCutter(engine::Collider& saw) {
     const glm::vec3 middle = MF::Median(transform().position(), saw.transform().position());
-    FX::Play(&FX::slap1, glm::vec3(middle.x, kHitEffectHeight, middle.z));
+    FX::Play(&FX::slap1, glm::vec3(middle.x, HIT_EFFECT_HEIGHT, middle.z));
     Die(false);
     RewardHazardKill();
 }
@@ -339,17 +339,17 @@ void PedestrianScript::HitByCutter(engine::Collider& saw) {
 void PedestrianScript::HitByGlove(engine::Collider& glove) {
     if (puppet && mainRigidBodies.size() > 1 && mainRigidBodies[1]) {
         const glm::vec3 body = mainRigidBodies[1]->transform().position();
-        FX::Play(&FX::slap1, glm::vec3(body.x, kHitEffectHeight, body.z));
+        FX::Play(&FX::slap1, glm::vec3(body.x, HIT_EFFECT_HEIGHT, body.z));
     }
     Die(false);
     const engine::Transform* arm = glove.transform().parent();
     const glm::vec3 direction = arm != nullptr ? arm->forward() : glove.transform().forward();
-    StartRoutine(PuppetFly(direction, kGloveFlySpeed, kGloveFlyFraction));
+    StartRoutine(PuppetFly(direction, GLOVE_FLY_SPEED, GLOVE_FLY_FRACTION));
     RewardHazardKill();
 }
 
 void PedestrianScript::RewardHazardKill() {
-    ShowRise(transform().position(), reward, kHazardRiseHeight);
+    ShowRise(transform().position(), reward, HAZARD_RISE_HEIGHT);
     Earn(reward);
     Haptics::HapticVibrate(1);
     FX::Play(&FX::beingHitClip);

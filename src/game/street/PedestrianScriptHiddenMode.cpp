@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr float kArrivedDistance = 0.5f;
+constexpr float ARRIVED_DISTANCE = 0.5f;
 
 } // namespace
 
@@ -82,7 +82,7 @@ engine::Routine PedestrianScript::HiddenChase() {
         copScript->StopGetGun();
     }
 
-    while (glm::distance(transform().position(), searchPoint) > kArrivedDistance && !dead) {
+    while (glm::distance(transform().position(), searchPoint) > ARRIVED_DISTANCE && !dead) {
         SetAnimVelocity(glm::length(agent.velocity()));
         co_await engine::NextFrame();
     }

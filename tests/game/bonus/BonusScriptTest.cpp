@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float kFinishZ = 100.0f;
+constexpr float FINISH_Z = 100.0f;
 
 // A finish with the real layouts at the end of a level whose builder and game manager never
 // run; the screens component only records that the win screen was asked for.
@@ -50,7 +50,7 @@ protected:
         engine::GameObject* levelObject = world.CreateGameObject("Level");
         levelObject->SetActive(false);
         level = levelObject->AddComponent<game::LevelScript>();
-        level->finishZ = kFinishZ;
+        level->finishZ = FINISH_Z;
         level->width = 9.0f;
         level->finalpedestrianPrefab = "TestPedestrian";
         level->pedestrianPrefab = "TestPedestrian";
@@ -149,7 +149,7 @@ TEST_F(BonusScriptTest, SpreesAreThreeCurvesOfFacingPairs) {
     Build(false);
     ASSERT_EQ(bonus->peds.size(), 30u);
     EXPECT_FLOAT_EQ(bonus->augment, 1.0f / 28.0f);
-    const float spreesStart = kFinishZ + 5.0f;
+    const float spreesStart = FINISH_Z + 5.0f;
     const float spreesEnd = bonus->ragdollsFinishLine - 3.0f;
     // Three sprees of 16.7 to 19.45 with two gaps of 14 between them.
     EXPECT_GE(spreesEnd - spreesStart, 3.0f * 16.7f + 28.0f - 1e-3f);
@@ -286,7 +286,7 @@ TEST_F(BonusScriptTest, LandingRescalesEarningsByPlatformIndex) {
 TEST_F(BonusScriptTest, MissingTheRunwayCallsTheWinScreenAtOnce) {
     Build(false);
     gcm->earned = 80;
-    EXPECT_EQ(bonus->Land({0.0f, 0.3f, kFinishZ - 30.0f}), -1);
+    EXPECT_EQ(bonus->Land({0.0f, 0.3f, FINISH_Z - 30.0f}), -1);
     EXPECT_EQ(gcm->earned, 80);
     EXPECT_TRUE(canvas->overOnce);
 }

@@ -10,21 +10,21 @@ namespace {
 // The finish run's side of the hand-over, standing in for the bonus run.
 class Finish : public DeathFixture {
 protected:
-    static constexpr float kPlatformWidth = 7.0f;
-    static constexpr float kVictimsAfterLine = 3.0f;
-    static constexpr float kFinalVictimAfterLine = 30.0f;
-    static constexpr int kTimeoutFrames = 900;
+    static constexpr float PLATFORM_WIDTH = 7.0f;
+    static constexpr float VICTIMS_AFTER_LINE = 3.0f;
+    static constexpr float FINAL_VICTIM_AFTER_LINE = 30.0f;
+    static constexpr int TIMEOUT_FRAMES = 900;
 
     void SetUp() override {
         DeathFixture::SetUp();
         line = player->transform().position().z + 1.0f;
         level->finishZ = line;
         finalVictim = world.CreateGameObject("FinalVictim");
-        finalVictim->transform().SetPosition({0.0f, 0.0f, line + kFinalVictimAfterLine});
+        finalVictim->transform().SetPosition({0.0f, 0.0f, line + FINAL_VICTIM_AFTER_LINE});
         auto& end = game::PlayerScript::endHooks;
         end.bonusPeds = [] { return std::vector<engine::Ref<game::PedestrianScript>>{}; };
-        end.bonusPlatformWidth = [] { return kPlatformWidth; };
-        end.ragdollsFinishLine = [this] { return line + kVictimsAfterLine; };
+        end.bonusPlatformWidth = [] { return PLATFORM_WIDTH; };
+        end.ragdollsFinishLine = [this] { return line + VICTIMS_AFTER_LINE; };
         end.finalRagdoll = [this] { return &finalVictim->transform(); };
         end.puppetFly = [this] {
             ++launches;
@@ -35,7 +35,7 @@ protected:
 
     int StepUntilLaunched() {
         int frames = 0;
-        while (launches == 0 && frames < kTimeoutFrames) {
+        while (launches == 0 && frames < TIMEOUT_FRAMES) {
             Frames(1);
             ++frames;
         }
@@ -53,7 +53,7 @@ TEST_F(Finish, CrossingTheLineActsOnce) {
     Frames(30);
     ASSERT_TRUE(player->crossedLine);
     EXPECT_TRUE(player->onBonus);
-    const float half = kPlatformWidth * 0.5f - 0.5f;
+    const float half = PLATFORM_WIDTH * 0.5f - 0.5f;
     EXPECT_FLOAT_EQ(player->restraint[0], -half);
     EXPECT_FLOAT_EQ(player->restraint[1], half);
     EXPECT_EQ(game::GCM::currentWinStreak(), 1);
@@ -72,7 +72,7 @@ TEST_F(Finish, ApproachEndsInTheKickThatLaunchesTheLastVictim) {
     StepUntilLaunched();
     ASSERT_EQ(launches, 1);
     EXPECT_FALSE(game::GCM::Playing);
-    EXPECT_LE(distanceAtLaunch, game::PlayerScript::kKickDistance + 0.01f);
+    EXPECT_LE(distanceAtLaunch, game::PlayerScript::KICK_DISTANCE + 0.01f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     Frames(30);
     EXPECT_EQ(launches, 1);

@@ -14,7 +14,7 @@ namespace {
 // The street's box ahead of the player; its path ends inside it.
 class Hiding : public DeathFixture {
 protected:
-    static constexpr int kPathFrames = 40;
+    static constexpr int PATH_FRAMES = 40;
 
     void SetUp() override {
         DeathFixture::SetUp();
@@ -57,7 +57,7 @@ TEST_F(Hiding, PathEndsInsideTheBoxAndTheBoxTakesThePlayerOnce) {
     EXPECT_TRUE(box->m_NavMeshObstacle->enabled());
     Enter();
     player->EnterInTheBox(*box);
-    Frames(kPathFrames);
+    Frames(PATH_FRAMES);
     EXPECT_EQ(entries, 1);
     EXPECT_NEAR(glm::distance(player->transform().position(), insideTheBox), 0.0f, 1e-3f);
     // Hidden, the run does not carry the player on.
@@ -76,7 +76,7 @@ TEST_F(Hiding, DeadPlayerIsNotTaken) {
 TEST_F(Hiding, TapsCountOnlyAfterTheFirstSecondsThenLetOut) {
     game::RemoteConfigsLoader::ABTestRemoteConfig.CardboardTapTap = true;
     Enter();
-    Frames(kPathFrames);
+    Frames(PATH_FRAMES);
     ASSERT_TRUE(tap);
     EXPECT_EQ(label, "Tap tap tap!");
     for (int i = 0; i < 10; ++i) {
@@ -107,13 +107,13 @@ TEST_F(Hiding, TapsCountOnlyAfterTheFirstSecondsThenLetOut) {
 
 TEST_F(Hiding, TimerLetsOutWhenNobodySearchesBehind) {
     Enter();
-    Frames(kPathFrames + 2);
+    Frames(PATH_FRAMES + 2);
     EXPECT_FALSE(player->IsHidden());
 }
 
 // The box ends the sprint outright: a sprint started after it runs its full length.
 TEST_F(Hiding, TheBoxEndsTheRunningSprint) {
-    constexpr int kSprintFrames = 90;
+    constexpr int SPRINT_FRAMES = 90;
     player->StartSprint(0.0f);
     ASSERT_TRUE(player->sprinting);
     Frames(10);
@@ -122,7 +122,7 @@ TEST_F(Hiding, TheBoxEndsTheRunningSprint) {
     Frames(20);
     player->ExitBox();
     player->StartSprint(0.0f);
-    Frames(kSprintFrames - 20);
+    Frames(SPRINT_FRAMES - 20);
     EXPECT_TRUE(player->sprinting) << "the sprint from before the box cut the new one short";
 }
 

@@ -31,7 +31,7 @@ TEST_P(FirstTap, SprintsOnlyInABonusLevel) {
     StartRun();
     EXPECT_EQ(player.sprinting, row.bonus);
     EXPECT_FLOAT_EQ(player.extraSpeedNormalized(),
-                    row.bonus ? game::PlayerScript::kSprintBoost : 0.0f);
+                    row.bonus ? game::PlayerScript::SPRINT_BOOST : 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstTap,

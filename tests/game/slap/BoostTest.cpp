@@ -86,7 +86,7 @@ TEST_F(BoostTest, AFullGaugeStartsAFeverThatEndsAfterItsTime) {
     cop->cop = true;
     FramesUntilFalls(1);
     ASSERT_TRUE(player->onFever);
-    EXPECT_FLOAT_EQ(player->extraSpeedNormalized(), game::PlayerScript::kFeverBoost);
+    EXPECT_FLOAT_EQ(player->extraSpeedNormalized(), game::PlayerScript::FEVER_BOOST);
     Frames(FramesFor(2.5f) + 2);
     EXPECT_FALSE(player->onFever);
     EXPECT_FLOAT_EQ(player->extraSpeedNormalized(), 0.0f);
@@ -95,7 +95,7 @@ TEST_F(BoostTest, AFullGaugeStartsAFeverThatEndsAfterItsTime) {
 
 TEST_F(BoostTest, ChainedSlapsKeepTheSprintUntilOneAndAHalfSecondsAfterTheLast) {
     player->StartRoutine(player->Sprint(0.0f));
-    EXPECT_FLOAT_EQ(player->extraSpeedNormalized(), game::PlayerScript::kSprintBoost);
+    EXPECT_FLOAT_EQ(player->extraSpeedNormalized(), game::PlayerScript::SPRINT_BOOST);
     Frames(FramesFor(1.0f));
     player->StartRoutine(player->Sprint(0.0f));
     Frames(FramesFor(1.3f));
@@ -127,7 +127,7 @@ TEST_F(BoostTest, ABoosterInFeverStartsNoSprintButStillBoosts) {
     EXPECT_FALSE(player->sprinting);
     EXPECT_TRUE(player->accelerating);
     EXPECT_FLOAT_EQ(player->accExtra, player->speed / 5.0f);
-    EXPECT_FLOAT_EQ(player->extraSpeedNormalized(), game::PlayerScript::kFeverBoost);
+    EXPECT_FLOAT_EQ(player->extraSpeedNormalized(), game::PlayerScript::FEVER_BOOST);
     Frames(FramesFor(1.5f) + 2);
     EXPECT_FALSE(player->accelerating);
     EXPECT_FLOAT_EQ(player->accExtra, 0.0f);

@@ -33,7 +33,7 @@ public:
 // order they went down.
 class SlapFixture : public player_test::PlayerRunFixture {
 protected:
-    static constexpr int kImpactTimeoutFrames = 120;
+    static constexpr int IMPACT_TIMEOUT_FRAMES = 120;
 
     void BeforeSpawn() override {
         content::street::RegisterStreetTemplates();
@@ -82,7 +82,7 @@ protected:
     }
 
     // Steps until `count` falls happened or the timeout; the frames it took.
-    int FramesUntilFalls(const size_t count, const int timeout = kImpactTimeoutFrames) {
+    int FramesUntilFalls(const size_t count, const int timeout = IMPACT_TIMEOUT_FRAMES) {
         int frames = 0;
         while (fallen.size() < count && frames < timeout) {
             Step();

@@ -16,6 +16,7 @@
 #include "game/level/LevelScript.h"
 #include "game/level/NewObstaclesGenerationScript.h"
 #include "game/level/RoadCreator.h"
+#include "game/street/StreetContacts.h"
 
 #include <memory>
 
@@ -45,6 +46,7 @@ void AddRoad(engine::World& world) {
 } // namespace
 
 void AddLevelObjects(engine::World& world) {
+    game::StreetContacts::Install();
     AddRoad(world);
     world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
     engine::GameObject* finish = world.CreateGameObject("Finish");

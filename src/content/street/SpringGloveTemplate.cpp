@@ -13,9 +13,9 @@ namespace content::street {
 
 namespace {
 
-// The spring sits in a box on the curb; at its full stretch the glove reaches well over the
-// far half of the street.
-constexpr float SPRING_BASE = -(level::ROAD_WIDTH / 2.0f) - 0.2f;
+// The spring's box stands at the street's edge, so the glove at rest already closes the outer
+// lane; at its full stretch it reaches well over the far half of the street.
+constexpr float SPRING_BASE = -(level::ROAD_WIDTH / 2.0f) + 0.4f;
 constexpr float SPRING_LENGTH = 0.62f;
 constexpr float GLOVE_HEIGHT = 0.9f;
 constexpr float PLATE_SIZE = 1.5f;

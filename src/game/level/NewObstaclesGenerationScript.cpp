@@ -1,5 +1,6 @@
 #include "game/level/NewObstaclesGenerationScript.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
@@ -33,8 +34,11 @@ void NewObstaclesGenerationScript::PlaceLargeBarrier(const float zPos, const int
     auto xs = BARRIER_XS;
     ListExtensions::Shuffle(xs);
     for (const float x : xs) {
-        engine::Instantiate(barrier, glm::vec3(x, 0.0f, zPos), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                            &transform());
+        if (engine::GameObject* placedBarrier =
+                engine::Instantiate(barrier, glm::vec3(x, 0.0f, zPos),
+                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &transform())) {
+            placed.emplace_back(placedBarrier);
+        }
     }
 }
 

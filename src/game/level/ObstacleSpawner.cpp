@@ -1,12 +1,16 @@
 #include "game/level/ObstacleSpawner.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "game/core/AB.h"
 #include "game/core/GCM.h"
 #include "game/core/ListExtensions.h"
 #include "game/level/LevelScript.h"
+#include "game/level/NewObstaclesGenerationScript.h"
 #include "game/level/ObstacleTuning.h"
+#include "game/level/RoadCreator.h"
 
 #include <algorithm>
 
@@ -98,9 +102,51 @@ void ObstacleSpawner::MakeObstacles() {
     }
 }
 
-void ObstacleSpawner::PlaceBooster(const float x, const float z) const {
+void ObstacleSpawner::PlaceBooster(const float x, const float z) {
     if (!level_.boosterPrefab.empty()) {
-        engine::Instantiate(level_.boosterPrefab, glm::vec3(x, 0.0f, z));
+        Place(level_.boosterPrefab, glm::vec3(x, 0.0f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+}
+
+engine::GameObject* ObstacleSpawner::Place(const std::string& templateName,
+                                           const glm::vec3 position, const glm::quat rotation) {
+    engine::GameObject* placed = engine::Instantiate(templateName, position, rotation);
+    if (placed != nullptr) {
+        placed_.emplace_back(placed);
+    }
+    return placed;
+}
+
+float ObstacleSpawner::RoadHeightAt(const std::vector<glm::vec3>& rows, const float z) {
+    if (rows.empty()) {
+        return 0.0f;
+    }
+    const auto after =
+        std::ranges::lower_bound(rows, z, {}, [](const glm::vec3& row) { return row.z; });
+    if (after == rows.begin()) {
+        return rows.front().y;
+    }
+    if (after == rows.end()) {
+        return rows.back().y;
+    }
+    const glm::vec3& before = *(after - 1);
+    const float span = after->z - before.z;
+    return span > 0.0f ? glm::mix(before.y, after->y, (z - before.z) / span) : after->y;
+}
+
+void ObstacleSpawner::SettleOnRoad(const RoadCreator& road) {
+    std::vector<engine::Ref<engine::GameObject>> street = placed_;
+    if (level_.newObstaclesScript) {
+        const auto& barriers = level_.newObstaclesScript->placed;
+        street.insert(street.end(), barriers.begin(), barriers.end());
+    }
+    for (const engine::Ref<engine::GameObject>& object : street) {
+        if (!object) {
+            continue;
+        }
+        glm::vec3 position = object->transform().position();
+        position.y = RoadHeightAt(road.points, position.z);
+        object->transform().SetPosition(position);
     }
 }
 

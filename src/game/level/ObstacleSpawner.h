@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -9,6 +14,7 @@ class GameObject;
 namespace game {
 
 class LevelScript;
+class RoadCreator;
 
 // What an obstacle section holds before it is placed.
 struct ObstacleSectionPlan {
@@ -34,21 +40,29 @@ public:
     void MakeHiddenBox(float posiX);
     void MakeSpringGlove(bool green);
     void MakeJumpRamp();
+    void PlaceBooster(float x, float z);
+
+    // The road rolls: once it is built, everything placed on the street is set on its surface.
+    void SettleOnRoad(const RoadCreator& road);
+    // The road's height at `z` along its row points; 0 without any.
+    static float RoadHeightAt(const std::vector<glm::vec3>& rows, float z);
 
 private:
     engine::GameObject* PlaceSaw(float x, float z, bool moving, float scale, float startDir,
-                                 float spanMult, float speed) const;
+                                 float spanMult, float speed);
     void MakeGangCutters();
     void MakeSawPair();
     // Returns where across the street it stands.
     float MakeStaticSaw();
     void MakeWall();
     void MakePoliceLine();
-    void PlaceBooster(float x, float z) const;
+    engine::GameObject* Place(const std::string& templateName, glm::vec3 position,
+                              glm::quat rotation);
     static bool BossLevel();
     static bool GangLevel();
 
     LevelScript& level_;
+    std::vector<engine::Ref<engine::GameObject>> placed_;
 };
 
 } // namespace game

@@ -40,13 +40,12 @@ float SawSpan() {
 
 engine::GameObject* ObstacleSpawner::PlaceSaw(const float x, const float z, const bool moving,
                                               const float scale, const float startDir,
-                                              const float spanMult, const float speed) const {
+                                              const float spanMult, const float speed) {
     if (level_.cutterPrefab.empty()) {
         return nullptr;
     }
     const glm::quat yaw = glm::angleAxis(glm::radians(SAW_YAW), glm::vec3(0.0f, 1.0f, 0.0f));
-    engine::GameObject* saw =
-        engine::Instantiate(level_.cutterPrefab, glm::vec3(0.0f, 0.0f, z), yaw);
+    engine::GameObject* saw = Place(level_.cutterPrefab, glm::vec3(0.0f, 0.0f, z), yaw);
     if (saw == nullptr) {
         return nullptr;
     }
@@ -133,9 +132,8 @@ void ObstacleSpawner::MakeHiddenBox(const float posiX) {
     }
     level_.z += BOX_BEHIND_SAW;
     const float yaw = static_cast<float>(engine::Random::Range(BOX_YAW_MIN, BOX_YAW_END));
-    engine::GameObject* box =
-        engine::Instantiate(level_.hiddenBoxPrefab, glm::vec3(posiX, 0.0f, level_.z),
-                            glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    engine::GameObject* box = Place(level_.hiddenBoxPrefab, glm::vec3(posiX, 0.0f, level_.z),
+                                    glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
     if (box != nullptr) {
         level_._currentBox = engine::Ref<HideBox>(box->GetComponent<HideBox>());
     }

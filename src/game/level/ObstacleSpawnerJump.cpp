@@ -33,7 +33,7 @@ void ObstacleSpawner::MakeSpringGlove(const bool green) {
     }
     const float yaw = engine::Random::Range(0, 2) == 0 ? 90.0f : -90.0f;
     engine::GameObject* glove =
-        engine::Instantiate(level_.springGlovePrefab, glm::vec3(0.0f, 0.0f, level_.z), Yaw(yaw));
+        Place(level_.springGlovePrefab, glm::vec3(0.0f, 0.0f, level_.z), Yaw(yaw));
     if (glove == nullptr || glove->transform().childCount() <= GLOVE_BUTTON_CHILD) {
         return;
     }
@@ -55,8 +55,10 @@ void ObstacleSpawner::MakeSpringGlove(const bool green) {
 
 void ObstacleSpawner::MakeJumpRamp() {
     if (!level_.rampPrefab.empty()) {
-        engine::Instantiate(level_.rampPrefab, glm::vec3(level_.RandomXPos(), 0.0f, level_.z),
-                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &level_.transform());
+        const glm::vec3 at{level_.RandomXPos(), 0.0f, level_.z};
+        if (engine::GameObject* ramp = Place(level_.rampPrefab, at, glm::quat(1, 0, 0, 0))) {
+            ramp->transform().SetParent(&level_.transform());
+        }
     }
     level_.z += RAMP_RUN;
     if (engine::Random::Range(0, 2) == 0) {

@@ -307,6 +307,43 @@ TEST_F(ObstacleSections, HidingBoxesRiseFromAThirdToCertaintyAtLevelSeven) {
     EXPECT_FALSE(level->_currentBox);
 }
 
+// The street rolls up to 1.2 high: what the sections place stands on it, not inside it.
+TEST_F(ObstacleSections, EverythingPlacedStandsOnTheRollingRoad) {
+    flags().Ramp = true;
+    Build(6);
+    const std::vector<glm::vec3>& rows = road->points;
+    ASSERT_FALSE(rows.empty());
+    float highest = 0.0f;
+    int placed = 0;
+    for (const char* kind : {SAW_TEMPLATE, SPRING_GLOVE_TEMPLATE, RAMP_TEMPLATE, BOOSTER_TEMPLATE,
+                             BOXES_TEMPLATE, FENCE_TEMPLATE_0, FENCE_TEMPLATE_1}) {
+        for (const engine::GameObject* object : AllObjects()) {
+            if (object->templateName() != kind) {
+                continue;
+            }
+            const glm::vec3 at = object->transform().position();
+            EXPECT_NEAR(at.y, game::ObstacleSpawner::RoadHeightAt(rows, at.z), 1e-4f) << kind;
+            highest = std::max(highest, at.y);
+            ++placed;
+        }
+    }
+    EXPECT_GT(placed, 4);
+    EXPECT_GT(highest, 0.1f) << "the road rose somewhere under them";
+}
+
+TEST(RoadHeight, FollowsTheRowsBetweenAndBeyondThem) {
+    const std::vector<glm::vec3> rows{{0, 0.0f, 0.0f}, {0, 1.0f, 10.0f}, {0, 0.5f, 20.0f}};
+    const struct {
+        float z;
+        float y;
+    } cases[] = {{-5.0f, 0.0f}, {0.0f, 0.0f},   {5.0f, 0.5f},
+                 {10.0f, 1.0f}, {15.0f, 0.75f}, {25.0f, 0.5f}};
+    for (const auto& row : cases) {
+        EXPECT_FLOAT_EQ(game::ObstacleSpawner::RoadHeightAt(rows, row.z), row.y) << row.z;
+    }
+    EXPECT_FLOAT_EQ(game::ObstacleSpawner::RoadHeightAt({}, 3.0f), 0.0f);
+}
+
 TEST_F(ObstacleSections, AGangLevelsSawsStandStillAndHugTheEdgesOrALane) {
     gcm->gangMode = true;
     for (int round = 0; round < 20; ++round) {

@@ -43,6 +43,17 @@ protected:
     }
 
     void StepFor(const int frames) { world.StepFixed(frames); }
+
+    // The first spring glove of the first level from index 0 on that has one.
+    game::SpringGloveScript* FirstGlove() {
+        for (int level = 0; level < 12; ++level) {
+            LoadMainScene(level);
+            if (const auto gloves = OnTheStreet<game::SpringGloveScript>(); !gloves.empty()) {
+                return gloves.front();
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(MainSceneHazards, AFirstLevelHasSawsAndBoostersAndEveryContactHookIsFilled) {
@@ -103,22 +114,25 @@ TEST_F(MainSceneHazards, RunningIntoASawKillsThePlayer) {
 }
 
 TEST_F(MainSceneHazards, APlayerOnAGlovePlateFiresTheGloveBehindIt) {
-    LoadMainScene(0);
-    game::SpringGloveScript* glove = nullptr;
-    for (int level = 1; glove == nullptr && level < 12; ++level) {
-        const auto gloves = OnTheStreet<game::SpringGloveScript>();
-        if (!gloves.empty()) {
-            glove = gloves.front();
-            break;
-        }
-        LoadMainScene(level);
-    }
+    game::SpringGloveScript* glove = FirstGlove();
     ASSERT_NE(glove, nullptr) << "no level of the first dozen has a spring glove";
     const glm::vec3 plate = glove->button->position();
     game::PlayerScript& player = RunFrom(plate - glm::vec3(0.0f, 0.0f, 1.5f));
     StepFor(30);
     EXPECT_TRUE(glove->once);
     EXPECT_FALSE(player.dead) << "the glove punches behind a player already past it";
+}
+
+// At rest the glove closes the outer lane on its side.
+TEST_F(MainSceneHazards, RunningIntoAGloveAtRestKillsThePlayer) {
+    game::SpringGloveScript* glove = FirstGlove();
+    ASSERT_NE(glove, nullptr);
+    const glm::vec3 fist = glove->glove->position();
+    ASSERT_GT(std::abs(fist.x), 3.0f) << "it rests by the curb";
+    game::PlayerScript& player = RunFrom({fist.x, 0.0f, fist.z - 2.5f});
+    StepFor(40);
+    EXPECT_TRUE(player.dead);
+    EXPECT_EQ(player.causeOfDeath, "glove");
 }
 
 TEST_F(MainSceneHazards, ARampLaunchesThePlayerAndTipsUp) {

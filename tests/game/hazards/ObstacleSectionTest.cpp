@@ -2,6 +2,9 @@
 #include "content/street/HazardTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/GeneralScript.h"
 #include "game/level/LevelFixture.h"
 #include "game/level/NewObstaclesGenerationScript.h"
 #include "game/level/ObstacleSpawner.h"
@@ -305,6 +308,34 @@ TEST_F(ObstacleSections, HidingBoxesRiseFromAThirdToCertaintyAtLevelSeven) {
         level->obstacles().MakeHiddenBox(0.0f);
     }
     EXPECT_FALSE(level->_currentBox);
+}
+
+// A green plate lies 2.7 to 5 past the glove, so it punches whoever follows; a red one up to 2
+// before it, in the registry's red.
+TEST_F(ObstacleSections, AGlovesPlateLiesPastItWhenGreenAndBeforeItWhenRed) {
+    auto* registry = world.CreateGameObject("Registry")->AddComponent<game::GeneralScript>();
+    registry->redButtonMat = std::make_shared<engine::Material>("Red", glm::vec4(1, 0, 0, 1));
+    std::set<float> sides;
+    for (const bool green : {true, false}) {
+        for (int round = 0; round < 30; ++round) {
+            level->z = 100.0f;
+            level->obstacles().MakeSpringGlove(green);
+        }
+        for (game::SpringGloveScript* glove : world.FindObjectsOfType<game::SpringGloveScript>()) {
+            if (glove->gameObject().name == "Checked") {
+                continue;
+            }
+            glove->gameObject().name = "Checked";
+            const float past = glove->button->position().z - 100.0f;
+            EXPECT_GE(past, green ? 2.7f : -2.0f);
+            EXPECT_LE(past, green ? 5.0f : 0.0f);
+            sides.insert(std::round(glove->transform().forward().x));
+            const auto* plate =
+                glove->button->GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>();
+            EXPECT_EQ(plate->sharedMaterial() == registry->redButtonMat, !green);
+        }
+    }
+    EXPECT_EQ(sides, (std::set<float>{-1.0f, 1.0f})) << "gloves punch from either curb";
 }
 
 // The street rolls up to 1.2 high: what the sections place stands on it, not inside it.

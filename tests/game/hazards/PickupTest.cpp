@@ -4,8 +4,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/street/BoosterScript.h"
+#include "game/street/KeyCollectable.h"
 #include "game/street/RampScript.h"
 #include "game/street/VaseScript.h"
+#include "game/street/VehicleScript.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -106,6 +108,50 @@ TEST_F(PickupTest, AVaseBreaksOncePayingTwo) {
         EXPECT_FALSE(shard->isKinematic());
         EXPECT_GT(shard->velocity().z, 0.0f) << "the shards fly on";
     }
+}
+
+TEST_F(PickupTest, AKeyIsCollectedOnceWhenItsCarrierFalls) {
+    std::vector<int> recorded;
+    game::KeyCollectable::keyCollected = [&recorded](const int level) {
+        recorded.push_back(level);
+    };
+    game::GCM::SetCl(3);
+    auto* key = Place<game::KeyCollectable>(KEY_TEMPLATE, {0.0f, 1.0f, 10.0f});
+    Frames(1);
+    EXPECT_TRUE(key->ParticleGlow->activeSelf());
+    ASSERT_TRUE(game::PedestrianScript::CollectKey);
+    game::PedestrianScript::CollectKey(key->gameObject());
+    key->DoCollect();
+    game::KeyCollectable::keyCollected = nullptr;
+    EXPECT_EQ(recorded, std::vector<int>{3});
+    EXPECT_FALSE(key->ParticleGlow->activeSelf());
+    EXPECT_TRUE(key->ParticleGetKey->activeSelf());
+    EXPECT_FALSE(key->Collider->enabled());
+    game::GCM::SetCl(0);
+}
+
+// Behind the player a car catches up at 1.5 times its speed and drives to the street's end; ahead
+// it comes the other way at 0.75 times and stops at the start. It waits until the player is near.
+TEST_F(PickupTest, AVehicleWaitsThenDrivesToItsEndOfTheStreet) {
+    MovePlayerTo(100.0f);
+    auto* behind = Place<game::VehicleScript>(VEHICLE_TEMPLATE, {2.0f, 0.0f, 40.0f});
+    auto* ahead = Place<game::VehicleScript>(VEHICLE_TEMPLATE, {-2.0f, 0.0f, 140.0f});
+    behind->Set();
+    ahead->Set();
+    EXPECT_FLOAT_EQ(behind->sign, 1.0f);
+    EXPECT_FLOAT_EQ(behind->speed, PLAYER_SPEED * 1.5f);
+    EXPECT_FLOAT_EQ(behind->finishZ, STREET_LENGTH);
+    EXPECT_FLOAT_EQ(ahead->sign, -1.0f);
+    EXPECT_FLOAT_EQ(ahead->speed, PLAYER_SPEED * 0.75f);
+    EXPECT_FLOAT_EQ(ahead->finishZ, 0.0f);
+    EXPECT_LT(ahead->transform().forward().z, -0.99f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(behind->transform().position().z, 40.0f) << "60 away, it waits";
+    EXPECT_LT(ahead->transform().position().z, 140.0f) << "40 away, it drives";
+    MovePlayerTo(80.0f);
+    Frames(3000);
+    EXPECT_FLOAT_EQ(behind->transform().position().z, STREET_LENGTH);
+    EXPECT_FLOAT_EQ(ahead->transform().position().z, 0.0f);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 namespace game {
 
+// The landing dust of a fired glove and a popped ramp is drawn bigger than a landing's.
+inline constexpr float LANDING_DUST_SCALE = 1.5f;
+
 // The saw.
 inline constexpr float SAW_DEFAULT_SPEED = 0.075f;
 inline constexpr float SAW_SPEED_MIN = 0.04f;
@@ -22,7 +25,6 @@ inline constexpr float GLOVE_PLATE_RATE = 0.3f;
 inline constexpr float GLOVE_SPRING_LENGTH = 12.0f;
 inline constexpr float GLOVE_SPRING_RATE = 0.2f;
 inline constexpr float GLOVE_BEHIND_TIP = 0.2f;
-inline constexpr float GLOVE_DUST_SCALE = 1.5f;
 
 // The vehicle drives off once the player is this close along z.
 inline constexpr float VEHICLE_WAKE_DISTANCE = 50.0f;

@@ -57,7 +57,7 @@ engine::Routine RampScript::PopUp() {
     if (FX::Instance != nullptr) {
         CounterSmallPS& dust = FX::Instance->landing;
         if (!dust.particles.empty() && dust.particles.front()) {
-            dust.particles.front()->transform().SetLocalScale(glm::vec3(GLOVE_DUST_SCALE));
+            dust.particles.front()->transform().SetLocalScale(glm::vec3(LANDING_DUST_SCALE));
         }
         dust.Play(transform().position() + glm::vec3(0.0f, 0.0f, 1.0f));
     }

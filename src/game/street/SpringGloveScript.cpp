@@ -33,7 +33,7 @@ void SpringGloveScript::PlayLandingDust(engine::Transform& plate) const {
     }
     CounterSmallPS& dust = FX::Instance->landing;
     if (!dust.particles.empty() && dust.particles.front()) {
-        dust.particles.front()->transform().SetLocalScale(glm::vec3(GLOVE_DUST_SCALE));
+        dust.particles.front()->transform().SetLocalScale(glm::vec3(LANDING_DUST_SCALE));
     }
     dust.Play(plate.position());
 }

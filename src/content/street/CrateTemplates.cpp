@@ -41,15 +41,16 @@ void BuildPieces(engine::GameObject& root, game::CrateElement& crate,
         {{0.0f, CRATE_SIZE - board / 2.0f, 0.0f},
          {CRATE_SIZE - 2.0f * board, board, CRATE_SIZE - 2.0f * board}},
     }};
-    for (const auto& [at, size] : walls) {
+    for (size_t i = 0; i < walls.size(); ++i) {
+        const auto& [at, size] = walls[i];
         engine::GameObject& piece = AddPart(root, "Piece", engine::PrimitiveType::Cube, at, size,
                                             glm::vec3(0.0f), CrateWood());
         MakePiece(piece);
-        // A band across each board reads as a crate at a glance.
-        const glm::vec3 stripe =
-            size.x < size.z ? glm::vec3(1.05f, 0.22f, 1.02f) : glm::vec3(1.02f, 0.22f, 1.05f);
-        AddPart(piece, "Band", engine::PrimitiveType::Cube, glm::vec3(0.0f), stripe,
-                glm::vec3(0.0f), band);
+        // Bands on the boards the runner sees read as a crate at a glance.
+        if (i < 2) {
+            AddPart(piece, "Band", engine::PrimitiveType::Cube, glm::vec3(0.0f),
+                    glm::vec3(1.02f, 0.22f, 1.05f), glm::vec3(0.0f), band);
+        }
         crate.Bodies.emplace_back(piece.GetComponent<engine::Rigidbody>());
     }
 }

@@ -13,7 +13,7 @@ namespace content::street {
 
 namespace {
 
-constexpr int SAW_TEETH = 10;
+constexpr int SAW_TEETH = 6;
 // The disc stands half sunk in its rail; sizes are at scale 1 and grow with the saw's scale.
 constexpr float DISC_CENTRE_Y = 0.12f;
 constexpr float DISC_THICKNESS = 0.08f;

@@ -34,6 +34,8 @@ constexpr float SAW_BODY_MARGIN = 0.75f;
 // Boosters and ramps are worth a detour of a few pedestrians.
 constexpr std::array<const char*, 2> PICKUP_TAGS{"booster", "ramp"};
 constexpr float PICKUP_WEIGHT = 3.0f;
+// A ramp lifts the runner over the wall or the police line behind it: worth far more.
+constexpr float RAMP_WEIGHT = 12.0f;
 constexpr float PICKUP_REACH = 0.7f;
 
 // The sliding saw under `blade`, or null for a fixed or stopped one.
@@ -166,7 +168,8 @@ void StreetScan::Update(const engine::World& world) {
         const engine::GameObject* pickup = reference.Get();
         const auto* volume = pickup != nullptr ? pickup->GetComponent<engine::Collider>() : nullptr;
         if (volume != nullptr && volume->enabled() && pickup->activeInHierarchy()) {
-            targets_.push_back({pickup->transform().position(), PICKUP_WEIGHT, PICKUP_REACH});
+            const float weight = pickup->CompareTag("ramp") ? RAMP_WEIGHT : PICKUP_WEIGHT;
+            targets_.push_back({pickup->transform().position(), weight, PICKUP_REACH});
         }
     }
     for (const engine::Ref<game::PedestrianScript>& reference : pedestrians_) {

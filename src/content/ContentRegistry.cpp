@@ -4,9 +4,11 @@
 #include "content/demo/DemoScene.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
+#include "content/player/BoxTemplate.h"
 #include "content/player/PlayerScene.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/scenes/GameScenes.h"
+#include "content/street/HazardTemplates.h"
 #include "content/street/StreetTemplates.h"
 #include "content/uidemo/UiDemoScene.h"
 
@@ -20,6 +22,8 @@ void RegisterContent() {
     player::RegisterPlayerTemplate();
     player::RegisterPlayerScene();
     street::RegisterStreetTemplates();
+    street::RegisterHazardTemplates();
+    player::RegisterBoxTemplate();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

@@ -145,6 +145,7 @@ void AutoplayBot::Steer() {
     runner.leftLimit = player.restraint[0];
     runner.rightLimit = player.restraint[1];
     runner.slapReach = player.maxSlapDstX;
+    runner.speed = player.varSpeed;
     const float wantedX = LanePlanner::ChooseX(runner, street_.hazards(), street_.targets());
     // The player's x follows startX plus the finger's viewport travel since the press.
     const float unitsPerViewport = game::PlayerScript::DRAG_UNITS_PER_SCREEN * game::GCM::xFix;

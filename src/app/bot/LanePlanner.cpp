@@ -9,6 +9,9 @@ namespace {
 
 // Half the width of road a hazard makes deadly, padded for its motion and the body's width.
 float DangerHalfWidth(const Hazard& hazard) {
+    if (hazard.halfWidth > 0.0f) {
+        return hazard.halfWidth;
+    }
     switch (hazard.kind) {
     case HazardKind::Saw:
         return 1.7f;
@@ -32,13 +35,33 @@ constexpr float LEAP_WINDOW = 5.0f;
 // A cop ahead leaps at the runner from about this far.
 constexpr float COP_WINDOW = 9.0f;
 
+// Where a saw sliding by `step` a frame between its ends stands `frames` from now, turning at
+// each end.
+float SlidX(const Hazard& saw, const float frames) {
+    const float span = saw.slideMax - saw.slideMin;
+    if (span <= 0.0f) {
+        return saw.position.x;
+    }
+    // Unfolded, the way there and back is a line of twice the span.
+    const float unfolded = (saw.position.x - saw.slideMin) + saw.slideStep * frames;
+    float along = std::fmod(unfolded, 2.0f * span);
+    if (along < 0.0f) {
+        along += 2.0f * span;
+    }
+    return saw.slideMin + (along <= span ? along : 2.0f * span - along);
+}
+
 // Where the hazard will be across the street when it is level with the runner: a bullet keeps
-// flying along its heading, the rest are taken where they are.
-float CrossingX(const Hazard& hazard, const float runnerZ) {
+// flying along its heading, a sliding saw keeps sliding, the rest are taken where they are.
+float CrossingX(const Hazard& hazard, const RunnerView& runner) {
+    const float ahead = hazard.position.z - runner.position.z;
+    if (hazard.kind == HazardKind::Saw && hazard.slideStep != 0.0f && ahead > 0.0f) {
+        return SlidX(hazard, ahead / std::max(runner.speed, 0.01f));
+    }
     if (hazard.kind != HazardKind::Bullet || std::abs(hazard.heading.z) < 0.05f) {
         return hazard.position.x;
     }
-    const float along = (runnerZ - hazard.position.z) / hazard.heading.z;
+    const float along = (runner.position.z - hazard.position.z) / hazard.heading.z;
     return along > 0.0f ? hazard.position.x + hazard.heading.x * along : hazard.position.x;
 }
 
@@ -60,7 +83,7 @@ float LanePlanner::Score(const float x, const RunnerView& runner,
             ahead > window) {
             continue;
         }
-        const float gap = std::abs(x - CrossingX(hazard, runner.position.z));
+        const float gap = std::abs(x - CrossingX(hazard, runner));
         const float halfWidth = DangerHalfWidth(hazard);
         if (gap < halfWidth) {
             score -= DANGER_WEIGHT * Nearness(ahead) * (1.0f + (halfWidth - gap));
@@ -71,9 +94,11 @@ float LanePlanner::Score(const float x, const RunnerView& runner,
         if (ahead <= 0.0f || ahead > LOOK_AHEAD) {
             continue;
         }
+        // A pedestrian counts within most of a slap's reach, a pad or ramp only when on it.
+        const float scale = target.reach > 0.0f ? target.reach / 0.8f : runner.slapReach;
         const float gap = std::abs(x - target.position.x);
-        if (gap < runner.slapReach * 0.8f) {
-            score += TARGET_WEIGHT * Nearness(ahead) * (1.0f - gap / runner.slapReach);
+        if (gap < scale * 0.8f) {
+            score += TARGET_WEIGHT * target.weight * Nearness(ahead) * (1.0f - gap / scale);
         }
     }
     return score;

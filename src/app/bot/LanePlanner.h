@@ -13,6 +13,8 @@ struct RunnerView {
     float rightLimit = 4.0f;
     // Sideways reach of a slap.
     float slapReach = 2.0f;
+    // Forward speed per frame, to tell where a sliding saw will be when the runner gets there.
+    float speed = 0.15f;
 };
 
 // Picks the x the runner should steer to: clear of every hazard coming up, as close as that

@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/street/CutterScript.h"
 #include "game/street/PedestrianScript.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -26,6 +29,22 @@ constexpr std::array<TagOfKind, 3> HAZARD_TAGS{{
 
 // Farther than this from every hazard, a death is not put down to any of them.
 constexpr float CAUSE_RADIUS = 6.0f;
+// Added to a saw's own half width: the runner's body and a little room.
+constexpr float SAW_BODY_MARGIN = 0.75f;
+// Boosters and ramps are worth a detour of a few pedestrians.
+constexpr std::array<const char*, 2> PICKUP_TAGS{"booster", "ramp"};
+constexpr float PICKUP_WEIGHT = 3.0f;
+// A ramp lifts the runner over the wall or the police line behind it: worth far more.
+constexpr float RAMP_WEIGHT = 12.0f;
+constexpr float PICKUP_REACH = 0.7f;
+
+// The sliding saw under `blade`, or null for a fixed or stopped one.
+const game::CutterScript* SlidingSaw(const engine::GameObject& blade) {
+    const engine::Transform* parent = blade.transform().parent();
+    const auto* saw =
+        parent != nullptr ? parent->gameObject().GetComponent<game::CutterScript>() : nullptr;
+    return saw != nullptr && saw->moving && saw->active ? saw : nullptr;
+}
 
 const char* NameOf(const HazardKind kind) {
     switch (kind) {
@@ -52,6 +71,7 @@ glm::vec3 BodyOf(const game::PedestrianScript& pedestrian) {
 
 void StreetScan::Clear() {
     tagged_.clear();
+    pickups_.clear();
     pedestrians_.clear();
     hazards_.clear();
     targets_.clear();
@@ -59,17 +79,28 @@ void StreetScan::Clear() {
 }
 
 void StreetScan::RefreshTagged(const engine::World& world, const bool bulletsOnly) {
-    std::erase_if(tagged_, [bulletsOnly](const TaggedObject& entry) {
-        return !bulletsOnly || entry.kind == HazardKind::Bullet;
-    });
+    std::vector<TaggedObject> kept;
+    std::vector<TaggedObject> previous;
+    for (TaggedObject& entry : tagged_) {
+        (bulletsOnly && entry.kind != HazardKind::Bullet ? kept : previous).push_back(entry);
+    }
     for (const TagOfKind& entry : HAZARD_TAGS) {
         if (bulletsOnly && entry.kind != HazardKind::Bullet) {
             continue;
         }
         for (engine::GameObject* object : world.FindGameObjectsWithTag(entry.tag)) {
-            tagged_.push_back({entry.kind, engine::Ref<engine::GameObject>(object)});
+            TaggedObject found{entry.kind, engine::Ref<engine::GameObject>(object)};
+            // What was seen of it before stays: a saw's slide is told from its last position.
+            for (const TaggedObject& before : previous) {
+                if (before.object.Get() == object) {
+                    found = before;
+                    break;
+                }
+            }
+            kept.push_back(found);
         }
     }
+    tagged_ = std::move(kept);
 }
 
 void StreetScan::RefreshPedestrians(const engine::World& world) {
@@ -79,22 +110,66 @@ void StreetScan::RefreshPedestrians(const engine::World& world) {
     }
 }
 
+void StreetScan::RefreshPickups(const engine::World& world) {
+    pickups_.clear();
+    for (const char* tag : PICKUP_TAGS) {
+        for (engine::GameObject* object : world.FindGameObjectsWithTag(tag)) {
+            pickups_.emplace_back(object);
+        }
+    }
+}
+
+void StreetScan::AddHazard(TaggedObject& entry) {
+    const engine::GameObject& object = *entry.object;
+    const glm::vec3 position = object.transform().position();
+    Hazard hazard{entry.kind, position, false, glm::vec3(0.0f)};
+    if (entry.kind == HazardKind::Bullet) {
+        hazard.heading = object.transform().forward();
+    } else if (entry.kind == HazardKind::Saw) {
+        const auto* volume = object.GetComponent<engine::Collider>();
+        if (volume != nullptr && !volume->enabled()) {
+            entry.seen = false;
+            return;
+        }
+        if (volume != nullptr) {
+            hazard.halfWidth = volume->bounds().extents.x + SAW_BODY_MARGIN;
+        }
+        if (const game::CutterScript* saw = SlidingSaw(object); saw != nullptr && entry.seen) {
+            const float ends[2] = {saw->transform().TransformPoint(saw->pairPos[0]).x,
+                                   saw->transform().TransformPoint(saw->pairPos[1]).x};
+            hazard.slideMin = std::min(ends[0], ends[1]);
+            hazard.slideMax = std::max(ends[0], ends[1]);
+            hazard.slideStep = position.x - entry.last.x;
+        }
+    }
+    entry.last = position;
+    entry.seen = true;
+    hazards_.push_back(hazard);
+}
+
 void StreetScan::Update(const engine::World& world) {
     if (frame_ % STREET_REFRESH_FRAMES == 0) {
         RefreshTagged(world, false);
         RefreshPedestrians(world);
+        RefreshPickups(world);
     } else if (frame_ % BULLET_REFRESH_FRAMES == 0) {
         RefreshTagged(world, true);
     }
     ++frame_;
     hazards_.clear();
     targets_.clear();
-    for (const TaggedObject& entry : tagged_) {
+    for (TaggedObject& entry : tagged_) {
         const engine::GameObject* object = entry.object.Get();
         if (object != nullptr && object->activeInHierarchy() && !object->destroyRequested()) {
-            const glm::vec3 heading =
-                entry.kind == HazardKind::Bullet ? object->transform().forward() : glm::vec3(0.0f);
-            hazards_.push_back({entry.kind, object->transform().position(), false, heading});
+            AddHazard(entry);
+        }
+    }
+    for (const engine::Ref<engine::GameObject>& reference : pickups_) {
+        const engine::GameObject* pickup = reference.Get();
+        const auto* volume = pickup != nullptr ? pickup->GetComponent<engine::Collider>() : nullptr;
+        if (volume != nullptr && volume->enabled() && pickup->activeInHierarchy()) {
+            const float weight = pickup->CompareTag("ramp") ? RAMP_WEIGHT : PICKUP_WEIGHT;
+            targets_.push_back({pickup->transform().position(), weight, PICKUP_REACH});
         }
     }
     for (const engine::Ref<game::PedestrianScript>& reference : pedestrians_) {

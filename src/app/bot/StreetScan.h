@@ -25,10 +25,20 @@ struct Hazard {
     bool leaping = false;
     // Where a bullet flies; zero for the rest.
     glm::vec3 heading{0.0f};
+    // Half the deadly width across the street; 0 leaves it to the kind.
+    float halfWidth = 0.0f;
+    // A sliding saw: its sideways step per frame and the ends of its slide.
+    float slideStep = 0.0f;
+    float slideMin = 0.0f;
+    float slideMax = 0.0f;
 };
 
 struct Target {
     glm::vec3 position{0.0f};
+    // How much reaching it is worth, and how close across the street counts as reaching it; 0
+    // counts a slap's reach.
+    float weight = 1.0f;
+    float reach = 0.0f;
 };
 
 // What the bot sees of the street: the hazards and the pedestrians still standing. The objects
@@ -50,13 +60,20 @@ public:
 private:
     void RefreshTagged(const engine::World& world, bool bulletsOnly);
     void RefreshPedestrians(const engine::World& world);
+    void RefreshPickups(const engine::World& world);
 
     struct TaggedObject {
         HazardKind kind;
         engine::Ref<engine::GameObject> object;
+        // Where it was on the frame before, to tell a saw's slide.
+        glm::vec3 last{0.0f};
+        bool seen = false;
     };
 
     std::vector<TaggedObject> tagged_;
+    std::vector<engine::Ref<engine::GameObject>> pickups_;
+
+    void AddHazard(TaggedObject& entry);
     std::vector<engine::Ref<game::PedestrianScript>> pedestrians_;
     std::vector<Hazard> hazards_;
     std::vector<Target> targets_;

@@ -2,7 +2,9 @@
 
 #include "content/finish/FinishLayouts.h"
 #include "content/level/LevelTuning.h"
+#include "content/player/BoxTemplate.h"
 #include "content/player/PlayerTuning.h"
+#include "content/street/HazardTemplates.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +15,7 @@
 #include "game/level/LevelScript.h"
 #include "game/level/NewObstaclesGenerationScript.h"
 #include "game/level/RoadCreator.h"
+#include "game/street/StreetContacts.h"
 #include "game/street/StreetTemplates.h"
 
 #include <memory>
@@ -43,6 +46,7 @@ void AddRoad(engine::World& world) {
 } // namespace
 
 void AddLevelObjects(engine::World& world) {
+    game::StreetContacts::Install();
     AddRoad(world);
     world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
     engine::GameObject* finish = world.CreateGameObject("Finish");
@@ -50,7 +54,10 @@ void AddLevelObjects(engine::World& world) {
     finish->AddComponent<game::BonusLevelScript>();
 
     engine::GameObject* builder = world.CreateGameObject("Level");
-    builder->AddComponent<game::NewObstaclesGenerationScript>();
+    auto* barriers = builder->AddComponent<game::NewObstaclesGenerationScript>();
+    barriers->boxesPrefab = street::BOXES_TEMPLATE;
+    barriers->fencePrefab0 = street::FENCE_TEMPLATE_0;
+    barriers->fencePrefab1 = street::FENCE_TEMPLATE_1;
     auto* creator = builder->AddComponent<game::LevelCreator>();
     auto* level = builder->AddComponent<game::LevelScript>();
     level->width = level::ROAD_WIDTH;
@@ -62,6 +69,14 @@ void AddLevelObjects(engine::World& world) {
     level->finalpedestrianPrefab = game::FINAL_PEDESTRIAN_TEMPLATE;
     level->bicyclePrefab = game::BICYCLE_TEMPLATE;
     level->sprintPSPrefab = game::SPRINT_PARTICLES_TEMPLATE;
+    level->cutterPrefab = street::SAW_TEMPLATE;
+    level->springGlovePrefab = street::SPRING_GLOVE_TEMPLATE;
+    level->rampPrefab = street::RAMP_TEMPLATE;
+    level->greenArrowPrefab = street::GREEN_ARROW_TEMPLATE;
+    level->boosterPrefab = street::BOOSTER_TEMPLATE;
+    level->crownPrefab = street::CROWN_TEMPLATE;
+    level->hiddenBoxPrefab = player::BOX_TEMPLATE;
+    level->KeyPrefab = street::KEY_TEMPLATE;
     level->bordUnlitMaterial = std::make_shared<engine::Material>("CurbUnlit", CURB);
     level->bordUnlitMaterial->unlit = true;
 }

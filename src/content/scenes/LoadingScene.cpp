@@ -1,6 +1,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/ProcessObjects.h"
 #include "content/screens/LoadingScreen.h"
+#include "content/street/HazardMaterials.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/GeneralScript.h"
@@ -19,7 +20,8 @@ void BuildLoadingScene(engine::World& world) {
     auto* controller =
         world.CreateGameObject("LoadingController")->AddComponent<game::LoadingController>();
     world.CreateGameObject("RemoteConfigs")->AddComponent<game::RemoteConfigsLoader>();
-    world.CreateGameObject("GeneralScript")->AddComponent<game::GeneralScript>();
+    auto* registry = world.CreateGameObject("GeneralScript")->AddComponent<game::GeneralScript>();
+    registry->redButtonMat = street::ButtonRed();
     AddPerformanceManager(world);
     screens::BuildLoadingScreen(world, *controller);
     AddConsentOverlay(world);

@@ -97,6 +97,7 @@ void LevelScript::MakeLevel() {
 
     if (RoadCreator* road = RoadCreator::Instance) {
         road->Make();
+        obstacles_->SettleOnRoad(*road);
     }
     if (BonusScript::Instance != nullptr) {
         BonusScript::Instance->Set(finishType);
@@ -137,10 +138,7 @@ void LevelScript::MakeObstacles() {
 }
 
 void LevelScript::PlaceBooster() {
-    const glm::vec3 position{RandomXPos(), 0.0f, z};
-    if (!boosterPrefab.empty()) {
-        engine::Instantiate(boosterPrefab, position);
-    }
+    obstacles_->PlaceBooster(RandomXPos(), z);
 }
 
 void LevelScript::MarkBossAthletes() {

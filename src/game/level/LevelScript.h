@@ -102,10 +102,12 @@ public:
     void InitializePed(PedsGroupInitializer& group);
     CrowdSpawner& crowd() { return crowd_; }
 
-    // Disables the saw under a "cutter" object; set by the saws' own code.
+    // Disables the saw holding a "cutter" object; the saws set it when they are made.
     inline static std::function<void(engine::GameObject& cutter)> disableSaw;
 
     void MakeObstacles();
+    // The obstacle sections' builder: saws, gloves, ramps and hiding boxes.
+    ObstacleSpawner& obstacles() { return *obstacles_; }
 
     // The two ramp slots of a level; empty when the level gets no ramps.
     static std::vector<int> RampSlots(bool rampFlag, int level, bool bossOrBonus);

@@ -2,6 +2,7 @@
 
 #include "LevelFixture.h"
 #include "game/level/CrowdPlan.h"
+#include "game/street/PedBehaviourType.h"
 
 #include <algorithm>
 #include <set>
@@ -73,7 +74,10 @@ TEST_F(CrowdSections, AdaptiveDifficultyFourFillsNineSlotsNineAndAHalfApart) {
     for (const auto& ped : level->pedPack) {
         EXPECT_FLOAT_EQ(ped->maxZ, level->z - 9.5f);
         const float z = ped->transform().position().z;
-        EXPECT_GE(z, 100.0f - 1e-3f);
+        // Walkers start back by the way they cover while the player closes in.
+        if (ped->type != static_cast<int>(game::PedBehaviourType::Walking)) {
+            EXPECT_GE(z, 100.0f - 1e-3f);
+        }
         EXPECT_LE(z, ped->maxZ + 1e-3f);
     }
 }

@@ -20,11 +20,13 @@ constexpr int EARNED_BEFORE_THE_LINE = 100;
 
 class RunEndings : public ScreensTest {
 protected:
-    // Starts the level's run with slapping off, so nobody chases and the street is safe.
+    // Starts the level's run with slapping off and the saws stopped, so nobody chases and the
+    // street is safe.
     void StartUntouchedRun(const int level) {
         LoadMainScene(level);
         ASSERT_NE(game::PlayerScript::Instance, nullptr);
         game::PlayerScript::Instance->hooks.slapScan = {};
+        StopTheSaws();
         Tap(EMPTY_SCREEN);
         ASSERT_TRUE(game::GCM::Playing);
     }

@@ -4,6 +4,8 @@
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/level/LevelScript.h"
+#include "game/street/CoinsElement.h"
+#include "game/street/KeyCollectable.h"
 #include "game/street/PedestrianScript.h"
 
 #include <algorithm>
@@ -19,10 +21,10 @@ namespace {
 // Hooks whose owners are not in the game yet, each with the subsystem it waits for. The piece
 // of work that builds an owner fills its hooks and takes their entries out of this list.
 const std::map<std::string, std::string> PENDING_HOOKS = {
+    // The allies and the bonus level also answer "ally", "bonus", "rail" and "Floor" contacts,
+    // which reach them through StreetContacts::PlayerContact behind the filled actions.contact.
     {"PlayerScript::hooks.spawnGang", "gang and bonus"},
     {"PlayerScript::actions.slapStarted", "meta"},
-    // Also "ally", "bonus", "rail" and "Floor", which the allies and the bonus level answer.
-    {"PlayerScript::actions.contact", "hazards"},
     {"PlayerScript::actions.alliesNarutoRun", "gang and bonus"},
     {"PlayerScript::endHooks.startTapTapEnd", "gang and bonus"},
     {"PlayerScript::endHooks.stopTapTap", "gang and bonus"},
@@ -32,10 +34,10 @@ const std::map<std::string, std::string> PENDING_HOOKS = {
     {"CanvasScript::hooks.openProgressReward", "economy"},
     {"CanvasScript::hooks.hideProgressReward", "economy"},
     {"CanvasScript::hooks.tryOpenChestRoom", "meta"},
-    {"LevelScript::disableSaw", "hazards"},
     {"PedestrianScript::ShouldSpawnKey", "meta"},
     {"PedestrianScript::CollectKey", "meta"},
-    {"PedestrianScript::EnterInteractable", "hazards"},
+    {"KeyCollectable::keyCollected", "meta"},
+    {"CoinsElement::flyCoins", "economy"},
     {"PedestrianScript::allyTargets.claim", "gang and bonus"},
     {"PedestrianScript::allyTargets.position", "gang and bonus"},
     {"PedestrianScript::allyTargets.knockDown", "gang and bonus"},
@@ -126,6 +128,8 @@ std::vector<Hook> EveryHook() {
         {"CanvasScript::hooks.tryOpenChestRoom",
          [] { return Filled(CanvasScript::hooks.tryOpenChestRoom); }},
         {"LevelScript::disableSaw", [] { return Filled(game::LevelScript::disableSaw); }},
+        {"KeyCollectable::keyCollected", [] { return Filled(game::KeyCollectable::keyCollected); }},
+        {"CoinsElement::flyCoins", [] { return Filled(game::CoinsElement::flyCoins); }},
         {"FX::player", [] { return Filled(game::FX::player); }},
         {"FX::playerOnBonusRun", [] { return Filled(game::FX::playerOnBonusRun); }},
         {"PedestrianScript::ShouldSpawnKey",

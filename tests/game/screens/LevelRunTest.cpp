@@ -17,6 +17,7 @@ TEST_F(ScreensTest, AnUntouchedRunReachesTheFinishOnTheStreet) {
     ASSERT_NE(game::LevelScript::Instance, nullptr);
     ASSERT_NE(game::PlayerScript::Instance, nullptr);
     game::PlayerScript::Instance->hooks.slapScan = {};
+    StopTheSaws();
     const float finishZ = game::LevelScript::Instance->finishZ;
     const float halfWidth = game::LevelScript::Instance->width * 0.5f;
     ASSERT_GT(finishZ, 100.0f);

@@ -19,6 +19,7 @@
 #include "game/core/PerformanceManager.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/hud/ZoneUIScript.h"
+#include "game/level/LevelScript.h"
 #include "game/sdk/AdvertPresenter.h"
 #include "game/sdk/Kelvari.h"
 #include "support/PrefsFolder.h"
@@ -88,6 +89,17 @@ protected:
         world.StepFixed(2);
         EXPECT_NE(game::CanvasScript::Instance, nullptr);
         return *game::CanvasScript::Instance;
+    }
+
+    // Stops every saw of the level, as a revive does near the player, for runs that test
+    // something other than dodging.
+    void StopTheSaws() {
+        for (engine::GameObject* blade : world.FindGameObjectsWithTag("cutter")) {
+            engine::Transform* saw = blade->transform().parent();
+            if (saw != nullptr && game::LevelScript::disableSaw) {
+                game::LevelScript::disableSaw(saw->gameObject());
+            }
+        }
     }
 
     void RecordAdverts() {

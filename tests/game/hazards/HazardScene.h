@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/GCM.h"
 #include "game/core/RemoteConfigsLoader.h"
-#include "support/PrefsFolder.h"
 #include "game/street/StreetScene.h"
+#include "support/PrefsFolder.h"
 
 #include <glm/gtc/quaternion.hpp>
 

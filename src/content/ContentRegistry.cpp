@@ -2,6 +2,8 @@
 
 #include "content/PhysicsLayers.h"
 #include "content/demo/DemoScene.h"
+#include "content/economy/EconomyAssets.h"
+#include "content/economy/EconomyTemplates.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/player/PlayerScene.h"
@@ -20,6 +22,8 @@ void RegisterContent() {
     player::RegisterPlayerTemplate();
     player::RegisterPlayerScene();
     game::RegisterStreetTemplates();
+    economy::RegisterEconomyTemplates();
+    economy::InstallRewardShop();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

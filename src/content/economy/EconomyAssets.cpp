@@ -45,6 +45,10 @@ const std::vector<std::shared_ptr<game::IncrementalConfig>>& Upgrades() {
     return upgrades;
 }
 
+std::shared_ptr<game::IncrementalConfig> SpeedUpgrade() {
+    return Upgrades()[0];
+}
+
 std::shared_ptr<game::IncrementalConfig> OfflineIncome() {
     return Upgrades()[1];
 }

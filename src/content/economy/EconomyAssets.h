@@ -17,6 +17,8 @@ inline constexpr const char* POWER_ID = "POWER";
 
 // In menu order: speed, offline income, then the finish launch's power (read as the third).
 const std::vector<std::shared_ptr<game::IncrementalConfig>>& Upgrades();
+// The upgrade whose value is the player's run speed in percent.
+std::shared_ptr<game::IncrementalConfig> SpeedUpgrade();
 // The upgrade whose value is the offline coins per hour.
 std::shared_ptr<game::IncrementalConfig> OfflineIncome();
 // The skin track after won levels.

@@ -9,6 +9,7 @@
 #include "game/economy/IncrementalFX.h"
 #include "game/economy/IncrementalManager.h"
 #include "game/economy/OfflineEarningsManager.h"
+#include "game/player/PlayerScript.h"
 
 namespace content::economy {
 
@@ -34,9 +35,16 @@ void AddLevelUpEffect(engine::World& world, engine::Transform& parent,
     fx->FX = root;
 }
 
+// The speed upgrade's value is a percentage of the base run.
+float SpeedFactor() {
+    const game::IncrementalConfig& speed = *SpeedUpgrade();
+    return speed.MinValue > 0.0f ? speed.Evaluate(0) / speed.MinValue : 1.0f;
+}
+
 } // namespace
 
 void AddEconomyObjects(engine::World& world) {
+    game::PlayerScript::speedUpgradeFactor = SpeedFactor;
     engine::GameObject* economy = world.CreateGameObject("Economy");
     auto* upgrades = economy->AddComponent<game::IncrementalManager>();
     upgrades->Configs = Upgrades();

@@ -30,6 +30,8 @@ namespace {
 
 // The character keeps half a unit from each street edge.
 constexpr float kEdgeMargin = 0.5f;
+// A broken upgrade value never stops the run.
+constexpr float MIN_SPEED_UPGRADE = 0.5f;
 constexpr float kFireDecayPerFrame = 0.0015f;
 constexpr float kWalkRunMultiplier = 1.3f;
 constexpr float kSneakRunMultiplier = 1.25f;
@@ -95,6 +97,9 @@ void PlayerScript::Start() {
     }
     SetRestraintFromStreet();
     ApplyAdaptiveDifficulty();
+    if (speedUpgradeFactor) {
+        speedUpgrade = std::max(MIN_SPEED_UPGRADE, speedUpgradeFactor());
+    }
     ApplyWalkingStart();
     if (GCM::Instance != nullptr && GCM::Instance->gangMode) {
         if (hooks.spawnGang) {

@@ -15,34 +15,48 @@ namespace content::screens {
 
 namespace {
 
-constexpr glm::vec2 CARD_SIZE{900.0f, 1180.0f};
-constexpr float ICON_SIZE = 420.0f;
-// The part of the skin still to earn is drawn as a dark silhouette over it.
-constexpr glm::vec4 SILHOUETTE{0.12f, 0.08f, 0.30f, 0.92f};
+constexpr glm::vec2 CARD_SIZE{900.0f, 1240.0f};
+constexpr float ICON_SIZE = 400.0f;
+constexpr glm::vec2 BAR_SIZE{680.0f, 84.0f};
+// The part of the bar still to earn is drawn over the green, shrinking towards the right.
+constexpr glm::vec4 MISSING{0.16f, 0.10f, 0.38f, 1.0f};
 
 void AddSkinIcon(engine::Transform& card, game::ProgressRewardView& view) {
     engine::Image& halo =
-        AddShape(card, "Halo", {CENTER, {0.0f, 150.0f}, {520.0f, 520.0f}}, GOLD, 260.0f);
+        AddShape(card, "Halo", {CENTER, {0.0f, 230.0f}, {480.0f, 480.0f}}, GOLD, 240.0f);
     halo.gradientBottom = ORANGE;
     engine::Transform& group = halo.transform();
     view.m_IconGroupTransform = &group;
     view.m_IconUnlock = &AddEmoji(group, "Skin", "❔", {CENTER, {}, glm::vec2(ICON_SIZE)});
-    engine::Image& locked = AddEmoji(group, "Silhouette", "❔", {CENTER, {}, glm::vec2(ICON_SIZE)});
-    locked.color = SILHOUETTE;
-    locked.type = engine::Image::Type::Filled;
-    locked.fillMethod = engine::Image::FillMethod::Vertical;
-    locked.fillOrigin = engine::Image::Top;
-    view.m_IconLock = &locked;
-    view.m_Fill = &locked;
     engine::GameObject& shine =
-        AddEmoji(card, "Sparkles", "✨", {CENTER, {250.0f, 340.0f}, {160.0f, 160.0f}}).gameObject();
+        AddEmoji(card, "Sparkles", "✨", {CENTER, {250.0f, 420.0f}, {160.0f, 160.0f}}).gameObject();
     shine.SetActive(false);
     view.m_ActiveOnGetReward.emplace_back(&shine);
 }
 
+void AddBarToTheSkin(engine::Transform& card, game::ProgressRewardView& view) {
+    engine::Image& earned =
+        AddBar(card, "Bar", {CENTER, {-40.0f, -90.0f}, BAR_SIZE}, LIME, LIME_BOTTOM);
+    earned.SetFillAmount(1.0f);
+    engine::Transform& track = *earned.transform().parent();
+    engine::Image& missing =
+        AddShape(track, "Missing", {}, MISSING, BAR_SIZE.y * 0.5f);
+    missing.rectTransform()->Stretch({6.0f, 6.0f}, {-6.0f, -6.0f});
+    missing.type = engine::Image::Type::Filled;
+    missing.fillMethod = engine::Image::FillMethod::Horizontal;
+    missing.fillOrigin = engine::Image::Right;
+    view.m_Fill = &missing;
+    view.m_Text =
+        &AddLabel(track, "Percent", "0 %", {CENTER, {}, BAR_SIZE}, 64.0f, WHITE);
+    engine::Image& goal =
+        AddShape(card, "Goal", {CENTER, {345.0f, -90.0f}, {150.0f, 150.0f}}, CARD_EDGE, 75.0f);
+    view.m_IconLock = &AddEmoji(goal.transform(), "Skin", "❔", {CENTER, {}, {110.0f, 110.0f}});
+    AddEmoji(goal.transform(), "Lock", "🔒", {CENTER, {48.0f, -48.0f}, {64.0f, 64.0f}});
+}
+
 void AddButtons(const ScreenBuild& build, engine::Transform& card, game::ProgressRewardView& view) {
     engine::Button& take = AddButton(card, "Take", "CLAIM",
-                                     {CENTER, {0.0f, -330.0f}, {620.0f, 170.0f}}, GREEN, GREEN_LIP);
+                                     {CENTER, {0.0f, -290.0f}, {620.0f, 170.0f}}, GREEN, GREEN_LIP);
     engine::Text& label = ButtonLabel(take);
     label.rectTransform()->SetAnchoredPosition({50.0f, 4.0f});
     label.rectTransform()->SetSizeDelta({420.0f, 130.0f});
@@ -51,7 +65,7 @@ void AddButtons(const ScreenBuild& build, engine::Transform& card, game::Progres
              {CENTER, {-200.0f, 6.0f}, {100.0f, 100.0f}});
     view.m_RvButton = &take;
     engine::Button& decline = AddButton(card, "Decline", "NO, THANKS",
-                                        {CENTER, {0.0f, -490.0f}, {420.0f, 110.0f}}, RED, RED_LIP);
+                                        {CENTER, {0.0f, -470.0f}, {420.0f, 110.0f}}, RED, RED_LIP);
     build.Translate("completeScreen", ButtonLabel(decline));
     view.m_NoThanksButton = &decline;
     take.gameObject().SetActive(false);
@@ -72,10 +86,9 @@ void BuildProgressRewardPanel(const ScreenBuild& build) {
     auto& view = *panel.gameObject().AddComponent<game::ProgressRewardView>();
     view.m_ProgressRewardsScriptable = economy::SkinTrack();
     view.m_TmpTitle = &AddLabel(card.transform(), "Title", "NEW SKIN",
-                                {TOP, {0.0f, -100.0f}, {820.0f, 130.0f}}, 90.0f, GOLD);
+                                {TOP, {0.0f, -95.0f}, {820.0f, 130.0f}}, 90.0f, GOLD);
     AddSkinIcon(card.transform(), view);
-    view.m_Text = &AddLabel(card.transform(), "Percent", "0 %",
-                            {CENTER, {0.0f, -170.0f}, {500.0f, 130.0f}}, 110.0f, WHITE);
+    AddBarToTheSkin(card.transform(), view);
     AddButtons(build, card.transform(), view);
     const feedback::FeedbackClips& clips = feedback::Clips();
     view.m_SoundOnXpProgress._Clip = clips.pickUp;

@@ -22,6 +22,7 @@ constexpr glm::vec2 CARD_SIZE{310.0f, 360.0f};
 constexpr float CARD_SPACING = 345.0f;
 constexpr float CARD_Y = 215.0f;
 constexpr const char* UPGRADE_FX = "UpgradeSparkle";
+constexpr glm::vec4 LOCKED_SHADE{0.05f, 0.02f, 0.15f, 0.38f};
 
 struct CardStyle {
     glm::vec4 face;
@@ -83,8 +84,11 @@ void AddUpgradeCard(const ScreenBuild& build, engine::Transform& menu,
     build.Translate(game::IncrementalButton::LOCALIZATION_GROUP, *free);
     upgrade.RVDock = &video.gameObject();
 
-    upgrade.LockedView =
-        &AddEmoji(face, "Locked", "🔒", {TOP_RIGHT, {-34.0f, -34.0f}, {74.0f, 74.0f}}).gameObject();
+    // Too dear: the card is shaded and locked.
+    engine::Image& shade = AddShape(face, "Locked", {}, LOCKED_SHADE, CARD_SIZE.y * 0.32f);
+    shade.rectTransform()->Stretch();
+    AddEmoji(shade.transform(), "Lock", "🔒", {TOP_RIGHT, {-34.0f, -34.0f}, {74.0f, 74.0f}});
+    upgrade.LockedView = &shade.gameObject();
     upgrade.NotInLockedDock =
         &AddEmoji(face, "Ready", "⏫", {TOP_RIGHT, {-34.0f, -34.0f}, {74.0f, 74.0f}}).gameObject();
 }

@@ -28,11 +28,13 @@ game::IncrementalConfig& Upgrade(const size_t index) {
     return *game::IncrementalManager::Instance()->Configs.at(index);
 }
 
-// The label at `path` under the main canvas.
-engine::Text& TextAt(const std::string& path) {
+// The text of the label at `path` under the main canvas.
+std::string TextAt(const std::string& path) {
     engine::Transform* found = game::CanvasScript::Instance->transform().Find(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found->gameObject().GetComponent<engine::Text>();
+    const engine::Text* label =
+        found != nullptr ? found->gameObject().GetComponent<engine::Text>() : nullptr;
+    EXPECT_NE(label, nullptr) << path;
+    return label != nullptr ? label->text() : std::string();
 }
 
 TEST_F(ScreensTest, AMenuCardBuysItsUpgradeWithBankedCoinsAndTheRunWaits) {
@@ -42,12 +44,12 @@ TEST_F(ScreensTest, AMenuCardBuysItsUpgradeWithBankedCoinsAndTheRunWaits) {
     ASSERT_EQ(power.ID, "POWER");
     const int price = power.UpgradeCost();
     ASSERT_GT(price, 0);
-    EXPECT_EQ(TextAt("Menu/UpgradePOWER/Face/Price/Label").text(), std::to_string(price));
+    EXPECT_EQ(TextAt("Menu/UpgradePOWER/Face/Price/Label"), std::to_string(price));
     Tap(CentreOf(Find("Menu/UpgradePOWER")));
     EXPECT_EQ(power.CurrentLevel(), 1);
     EXPECT_EQ(game::GCM::Instance->coinBalance(), 500 - price);
     EXPECT_EQ(game::CanvasScript::Instance->coinBalance->text(), std::to_string(500 - price));
-    EXPECT_EQ(TextAt("Menu/UpgradePOWER/Face/Value").text(), "11");
+    EXPECT_EQ(TextAt("Menu/UpgradePOWER/Face/Value"), "11");
     EXPECT_TRUE(GamePhase::Menu()) << "a tap on a card does not start the run";
     world.StepFixed(2);
     engine::SceneManager::LoadScene(content::MAIN_SCENE);
@@ -118,7 +120,7 @@ TEST_F(ProgressAfterWins, AWinFillsTheBarByOnePointThenTheNextAttemptFollows) {
     EXPECT_GT(Panel().alpha, 0.9f) << "the panel fades in";
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("REWARD_PROGRESS_Skins_XP"), 1.0f);
     world.StepFixed(35);
-    EXPECT_EQ(TextAt("ProgressReward/Card/Percent").text(), "33 %");
+    EXPECT_EQ(TextAt("ProgressReward/Card/Bar/Percent"), "33 %");
     EXPECT_FALSE(Find("ProgressReward/Card/Take").activeSelf()) << "no reward yet";
     world.StepFixed(80);
     EXPECT_TRUE(GamePhase::Menu()) << "the chain ends in the next attempt";
@@ -134,7 +136,7 @@ TEST_F(ProgressAfterWins, AFullBarOffersTheSkinAndTakingItUnlocksIt) {
     Tap(CentreOf(Find("ProgressReward/Card/Take")));
     EXPECT_EQ(placements, std::vector<std::string>{"ProgressReward"});
     EXPECT_EQ(engine::PlayerPrefs::GetInt("RewardSkin_Ninja"), 1);
-    EXPECT_EQ(TextAt("ProgressReward/Card/Title").text(), "Ninja skin unlocked!");
+    EXPECT_EQ(TextAt("ProgressReward/Card/Title"), "Ninja skin unlocked!");
     world.StepFixed(100);
     EXPECT_TRUE(GamePhase::Menu());
 }
@@ -161,7 +163,7 @@ TEST_F(ScreensTest, ComingBackAnHourLaterOffersTheOfflineEarnings) {
     game::OfflineEarningsManager::_canCollect = true;
     LoadMainScene(3);
     ASSERT_TRUE(Find("OfflineEarnings/Popup").activeSelf());
-    EXPECT_EQ(TextAt("OfflineEarnings/Popup/Card/Amount/Quantity").text(), "11")
+    EXPECT_EQ(TextAt("OfflineEarnings/Popup/Card/Amount/Quantity"), "11")
         << "10 coins an hour for 65 minutes";
     Tap(CentreOf(Find("OfflineEarnings/Popup/Card/Claim")));
     EXPECT_EQ(game::GCM::Instance->coinBalance(), 111);

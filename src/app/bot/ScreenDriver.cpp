@@ -288,9 +288,12 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
         return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "thaw"};
     }
     if (const engine::Transform* reward = canvas.Find("ProgressReward"); FadedIn(reward)) {
-        // Nothing to press while the bar fills; then the reward is taken or declined.
-        const char* answer = policy_ == OfferPolicy::Decline ? "Decline" : "Take";
-        return TapOn(FindReadyButton(*reward, answer), SCREEN_SETTLE_FRAMES, "progress reward");
+        // Nothing to press while the bar fills; then the reward is taken, or declined when the
+        // policy says so or no advert can pay it.
+        const engine::Transform* take =
+            policy_ == OfferPolicy::Decline ? nullptr : FindReadyButton(*reward, "Take");
+        return TapOn(take != nullptr ? take : FindReadyButton(*reward, "Decline"),
+                     SCREEN_SETTLE_FRAMES, "progress reward");
     }
     if (std::optional<Tap> claim = ClaimMultiplier()) {
         return claim;

@@ -5,12 +5,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/CanvasScript.h"
 #include "game/economy/ImageAnimationItem.h"
 #include "game/economy/TextAnimatedItem.h"
 
@@ -252,6 +254,23 @@ void OldGenericRewardAnimator::ReturnToPools(const std::vector<ImageAnimationIte
         text->transform().SetParent(layer, false);
         text->gameObject().SetActive(false);
     }
+}
+
+void OldGenericRewardAnimator::FlyCoinStack(const int count, const glm::vec3 from,
+                                            const std::function<void()>& arrived) {
+    OldGenericRewardAnimator* animator = Instance();
+    const engine::Camera* camera = engine::Camera::main();
+    engine::RectTransform* counter =
+        CanvasScript::Instance != nullptr ? CanvasScript::Instance->coinIcon.Get() : nullptr;
+    if (animator == nullptr || camera == nullptr || counter == nullptr) {
+        for (int coin = 0; coin < count && arrived; ++coin) {
+            arrived();
+        }
+        return;
+    }
+    animator->SetDefaultOrigin(glm::vec2(camera->WorldToScreenPoint(from)));
+    animator->AnimateCurrency(count, count, nullptr, counter, glm::vec2(STACK_ICON_SIZE), false,
+                              true, arrived, {}, 0.0f, nullptr, STACK_CIRCLE_SIZE);
 }
 
 void OldGenericRewardAnimator::SetDefaultOrigin(const glm::vec2 pos) {

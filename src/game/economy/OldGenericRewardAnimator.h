@@ -70,6 +70,13 @@ public:
                                engine::RectTransform* destination,
                                std::function<void()> displayUpdateFunction,
                                std::function<void()> finalCallback, float delay);
+    // A street coin stack's reward: `count` icons from the stack's place in the world (seen by
+    // the main camera) into the coin counter, `arrived` once per icon as it lands. Without an
+    // animator every coin arrives at once.
+    static void FlyCoinStack(int count, glm::vec3 from, const std::function<void()>& arrived);
+    static constexpr float STACK_ICON_SIZE = 50.0f;
+    static constexpr float STACK_CIRCLE_SIZE = 200.0f;
+
     // Moves the default origin to a screen position.
     void SetDefaultOrigin(glm::vec2 pos);
     static engine::Transform* FindRootCanvasTransform(engine::Transform* t);

@@ -1,6 +1,7 @@
 #include "content/economy/EconomyTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -136,6 +137,27 @@ TEST_F(RewardAnimation, ClearStopsWithoutCreditingAndRefillsThePools) {
     EXPECT_EQ(gcm->coinBalance(), 0);
     EXPECT_EQ(finals, 0);
     EXPECT_EQ(animator->readyItemCount(), 4);
+}
+
+TEST_F(RewardAnimation, AStreetStackFliesFromItsPlaceOnTheScreenAndCreditsAsItLands) {
+    engine::GameObject* eye = world.CreateGameObject("Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition({0.0f, 2.0f, -10.0f});
+    int landed = 0;
+    OldGenericRewardAnimator::FlyCoinStack(6, {0.0f, 0.0f, 0.0f}, [&landed] { ++landed; });
+    EXPECT_EQ(landed, 0) << "nothing before the icons land";
+    EXPECT_EQ(animator->movingItemCount(), 6);
+    StepFor(2.0f);
+    EXPECT_EQ(landed, 6);
+}
+
+TEST_F(RewardAnimation, WithoutAnAnimatorAStreetStackPaysAtOnce) {
+    engine::Destroy(&animator->gameObject());
+    world.StepFixed();
+    int landed = 0;
+    OldGenericRewardAnimator::FlyCoinStack(4, glm::vec3(0.0f), [&landed] { ++landed; });
+    EXPECT_EQ(landed, 4);
 }
 
 class CoinBurst : public RewardAnimation {

@@ -2,6 +2,8 @@
 
 #include "content/PhysicsLayers.h"
 #include "content/demo/DemoScene.h"
+#include "content/economy/EconomyAssets.h"
+#include "content/economy/EconomyTemplates.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/player/BoxTemplate.h"
@@ -24,6 +26,8 @@ void RegisterContent() {
     street::RegisterStreetTemplates();
     street::RegisterHazardTemplates();
     player::RegisterBoxTemplate();
+    economy::RegisterEconomyTemplates();
+    economy::InstallRewardShop();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

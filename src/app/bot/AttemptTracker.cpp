@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/GCM.h"
 #include "game/core/GamePhase.h"
+#include "game/economy/IncrementalConfig.h"
+#include "game/economy/IncrementalManager.h"
 #include "game/economy/ReviveScript.h"
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
@@ -29,6 +31,9 @@ std::optional<LevelRecord> AttemptTracker::Observe(const double wallSecondsNow) 
     if (open_ && (!level_ || game::LevelScript::Instance != level_.Get())) {
         closed = Close(wallSecondsNow);
     }
+    if (!open_) {
+        WatchMenuSpending();
+    }
     if (!open_ && game::GCM::Playing && game::GCM::Instance != nullptr &&
         game::LevelScript::Instance != nullptr && !(level_ == game::LevelScript::Instance)) {
         Begin(wallSecondsNow);
@@ -51,6 +56,17 @@ void AttemptTracker::Begin(const double wallSecondsNow) {
     record.difficulty = game::GCM::currentDifficultyLevel();
     record.winStreak = game::GCM::currentWinStreak();
     record.finishZ = level.finishZ;
+    WatchMenuSpending();
+    record.spent = menuSpent_;
+    menuSpent_ = 0;
+    menuBalance_.reset();
+    if (const game::IncrementalManager* upgrades = game::IncrementalManager::Instance()) {
+        for (const auto& config : upgrades->Configs) {
+            if (config) {
+                record.upgrades.emplace_back(config->ID, config->CurrentLevel());
+            }
+        }
+    }
     open_ = record;
     level_ = engine::Ref<game::LevelScript>(game::LevelScript::Instance);
     startedAt_ = wallSecondsNow;
@@ -60,6 +76,17 @@ void AttemptTracker::Begin(const double wallSecondsNow) {
     died_ = false;
     revived_ = false;
     deadPlayer_ = {};
+}
+
+void AttemptTracker::WatchMenuSpending() {
+    if (game::GCM::Instance == nullptr) {
+        return;
+    }
+    const int balance = game::GCM::Instance->coinBalance();
+    if (menuBalance_ && balance < *menuBalance_) {
+        menuSpent_ += *menuBalance_ - balance;
+    }
+    menuBalance_ = balance;
 }
 
 void AttemptTracker::Follow() {

@@ -38,6 +38,8 @@ private:
     LevelRecord Close(double wallSecondsNow);
     void OnPlayerDeath();
     void OnLanded(int platform, int earnedBefore, int earnedAfter);
+    // Between attempts the balance only falls by what the menu sells.
+    void WatchMenuSpending();
 
     unsigned seed_;
     const StreetScan& street_;
@@ -54,6 +56,8 @@ private:
     bool died_ = false;
     bool revived_ = false;
     engine::Ref<game::PlayerScript> deadPlayer_;
+    std::optional<int> menuBalance_;
+    int menuSpent_ = 0;
 };
 
 } // namespace app::bot

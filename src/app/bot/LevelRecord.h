@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app::bot {
 
@@ -29,6 +31,10 @@ struct LevelRecord {
     // What killed the player last in this attempt; empty without a death.
     std::optional<std::string> cause;
     int coinBalance = 0;
+    // Each upgrade's level as the run started, in the menu's order.
+    std::vector<std::pair<std::string, int>> upgrades;
+    // Coins spent on the menu before the run.
+    int spent = 0;
     int frames = 0;
     double wallSeconds = 0.0;
 };

@@ -33,6 +33,12 @@ nlohmann::ordered_json ToJson(const LevelRecord& record) {
     line["result"] = record.result;
     line["cause"] = OrNull(record.cause);
     line["coinBalance"] = record.coinBalance;
+    nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
+    for (const auto& [id, level] : record.upgrades) {
+        upgrades[id] = level;
+    }
+    line["upgrades"] = upgrades;
+    line["spent"] = record.spent;
     line["frames"] = record.frames;
     line["wallSeconds"] = record.wallSeconds;
     return line;

@@ -5,10 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CanvasScript.h"
 #include "game/core/GCM.h"
 #include "game/core/GamePhase.h"
+#include "game/economy/IncrementalButton.h"
+#include "game/economy/IncrementalConfig.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/finish/TapTapViewport.h"
 #include "game/player/PlayerScript.h"
@@ -35,6 +38,11 @@ constexpr int SEARCH_EVERY = 30;
 // developer and home buttons are never among them.
 constexpr std::array<std::string_view, 10> WAYS_ON{"Get",  "Claim", "Continue", "Collect", "Next",
                                                    "Open", "Ok",    "Done",     "Skip",    "Close"};
+
+// The menu's upgrade cards, the finish kick's power first: the bot spends on what moves the
+// landing further out before anything else.
+constexpr std::array<std::string_view, 3> UPGRADE_CARDS{"UpgradePOWER", "UpgradeSPEED",
+                                                        "UpgradeINCOME"};
 
 // An empty spot of the menu (and of the paused run): above the bottom buttons, below the bar.
 glm::vec2 EmptySpot() {
@@ -91,6 +99,32 @@ const engine::Transform* MultiplierClaimOffered() {
         return nullptr;
     }
     return offer->getBtn;
+}
+
+// A panel that fades in over the screens and takes presses only while it shows.
+bool FadedIn(const engine::Transform* panel) {
+    if (!Shown(panel)) {
+        return false;
+    }
+    const auto* group = panel->gameObject().GetComponent<engine::CanvasGroup>();
+    return group == nullptr || (group->blocksRaycasts && group->alpha > 0.0f);
+}
+
+// The first card the balance can buy; cards offering a level for a video are left alone, so a
+// missing advert never holds the bot on the menu.
+const engine::Transform* AffordableUpgrade(const engine::Transform& menu) {
+    for (const std::string_view name : UPGRADE_CARDS) {
+        const engine::Transform* card = ScreenDriver::FindReadyButton(menu, name);
+        if (card == nullptr) {
+            continue;
+        }
+        const auto* upgrade = card->gameObject().GetComponent<game::IncrementalButton>();
+        if (upgrade != nullptr && !upgrade->inRVState() && upgrade->Config &&
+            upgrade->Config->CanUpgrade()) {
+            return card;
+        }
+    }
+    return nullptr;
 }
 
 const engine::Transform* AnyWayOn(const engine::World& world) {
@@ -253,6 +287,14 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
     if (Shown(canvas.Find("FreezeOffer/FreezeScreen"))) {
         return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "thaw"};
     }
+    if (const engine::Transform* reward = canvas.Find("ProgressReward"); FadedIn(reward)) {
+        // Nothing to press while the bar fills; then the reward is taken, or declined when the
+        // policy says so or no advert can pay it.
+        const engine::Transform* take =
+            policy_ == OfferPolicy::Decline ? nullptr : FindReadyButton(*reward, "Take");
+        return TapOn(take != nullptr ? take : FindReadyButton(*reward, "Decline"),
+                     SCREEN_SETTLE_FRAMES, "progress reward");
+    }
     if (std::optional<Tap> claim = ClaimMultiplier()) {
         return claim;
     }
@@ -278,13 +320,26 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
         }
     }
     if (game::GamePhase::Menu()) {
-        return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "start"};
+        return ChooseOnMenu(canvas);
     }
     if (player != nullptr && !player->dead && player->revivedPlayer &&
         !game::GamePhase::Complete()) {
         return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "resume"};
     }
     return std::nullopt;
+}
+
+std::optional<Tap> ScreenDriver::ChooseOnMenu(const engine::Transform& canvas) {
+    if (const engine::Transform* popup = canvas.Find("OfflineEarnings/Popup"); Shown(popup)) {
+        // While the claimed coins fly the popup stays; a second claim is ignored.
+        return TapOn(FindReadyButton(*popup, "Claim"), SCREEN_SETTLE_FRAMES, "offline earnings");
+    }
+    if (const engine::Transform* menu = canvas.Find("Menu")) {
+        if (const engine::Transform* card = AffordableUpgrade(*menu)) {
+            return TapOn(card, SCREEN_SETTLE_FRAMES, "upgrade");
+        }
+    }
+    return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "start"};
 }
 
 } // namespace app::bot

@@ -25,10 +25,11 @@ struct Tap {
     const char* what = "";
 };
 
-// Which button to tap on whatever screen is showing: the consent, the menu, the box and finish
-// tap prompts, the revive, skip and freeze offers (by the policy), the multiplier, the complete
-// and fail screens, and any later screen that offers a plain way on. Adverts are sat out so their
-// rewards are paid.
+// Which button to tap on whatever screen is showing: the consent, the menu (the offline
+// earnings, the upgrades the balance buys, then the start), the box and finish tap prompts, the
+// revive, skip and freeze offers (by the policy), the multiplier, the progress reward, the
+// complete and fail screens, and any later screen that offers a plain way on. Adverts are sat out
+// so their rewards are paid.
 class ScreenDriver {
 public:
     ScreenDriver(OfferPolicy policy, unsigned seed) : policy_(policy), random_(seed) {}
@@ -49,6 +50,8 @@ private:
     bool Decide(std::optional<bool>& decision);
     std::optional<Tap> AnswerFreeze(const engine::Transform& canvas);
     std::optional<Tap> ClaimMultiplier();
+    // The offline popup's claim, then the upgrades the balance can buy, then the run's start.
+    std::optional<Tap> ChooseOnMenu(const engine::Transform& canvas);
     std::optional<Tap> ChooseOnScreen(const engine::World& world);
     std::optional<Tap> SearchForAWayOn(const engine::World& world);
 

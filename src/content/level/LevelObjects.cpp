@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/economy/IncrementalManager.h"
 #include "game/finish/BonusLevelScript.h"
 #include "game/finish/BonusScript.h"
 #include "game/level/EnvScript.h"
@@ -50,7 +51,9 @@ void AddLevelObjects(engine::World& world) {
     AddRoad(world);
     world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
     engine::GameObject* finish = world.CreateGameObject("Finish");
-    content::finish::AddFinishLayouts(*finish, *finish->AddComponent<game::BonusScript>());
+    auto* bonus = finish->AddComponent<game::BonusScript>();
+    bonus->powerLevelFraction = &game::IncrementalManager::PowerLevelFraction;
+    content::finish::AddFinishLayouts(*finish, *bonus);
     finish->AddComponent<game::BonusLevelScript>();
 
     engine::GameObject* builder = world.CreateGameObject("Level");

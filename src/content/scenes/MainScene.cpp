@@ -1,3 +1,4 @@
+#include "content/economy/EconomyObjects.h"
 #include "content/feedback/FeedbackObjects.h"
 #include "content/level/LevelObjects.h"
 #include "content/player/CameraObjects.h"
@@ -46,6 +47,7 @@ void BuildMainScene(engine::World& world) {
     auto* localization =
         world.CreateGameObject("Localization")->AddComponent<game::LocalizationScript>();
     feedback::BuildFX(world);
+    economy::AddEconomyObjects(world);
     AddLevelObjects(world);
     AddCameraObjects(world);
     game::CanvasScript& flow = screens::BuildMainCanvas(world, localization);

@@ -37,7 +37,10 @@ game::CanvasScript& BuildMainCanvas(engine::World& world, game::LocalizationScri
     BuildFailScreen(build);
     BuildReviveOverlay(build);
     BuildTapTapOverlay(build);
+    BuildProgressRewardPanel(build);
+    BuildOfflinePopup(build);
     BuildTopBar(build);
+    BuildRewardLayer(build);
     BuildSettingsPanel(build);
     BuildNoInternetPopup(build);
     return flow;

@@ -17,7 +17,7 @@ constexpr float TAP_HINT_SECONDS = 0.55f;
 
 void AddTapHint(const ScreenBuild& build, engine::Transform& menu) {
     engine::RectTransform& hint =
-        AddPanel(menu, "TapHint", {BOTTOM, {0.0f, 250.0f}, {900.0f, 260.0f}});
+        AddPanel(menu, "TapHint", {BOTTOM, {0.0f, 520.0f}, {900.0f, 260.0f}});
     AddEmoji(hint.transform(), "Finger", "👆", {TOP, {0.0f, -60.0f}, {130.0f, 130.0f}});
     engine::Text& label = AddLabel(hint.transform(), "Label", "TAP TO START",
                                    {BOTTOM, {0.0f, 50.0f}, {900.0f, 110.0f}}, 88.0f, WHITE);
@@ -30,11 +30,11 @@ void AddTapHint(const ScreenBuild& build, engine::Transform& menu) {
 void AddDeveloperButtons(const ScreenBuild& build, engine::Transform& menu) {
     game::CanvasScript& flow = build.canvas;
     engine::Button& previous =
-        AddButton(menu, "PrevLevel", "◀ PREV", {BOTTOM, {-330.0f, 560.0f}, {300.0f, 110.0f}},
+        AddButton(menu, "PrevLevel", "◀ PREV", {BOTTOM, {-330.0f, 800.0f}, {300.0f, 110.0f}},
                   PURPLE, PURPLE_LIP);
     previous.onClick.Subscribe([&flow] { flow.Prev(); });
     engine::Button& next =
-        AddButton(menu, "NextLevel", "NEXT ▶", {BOTTOM, {330.0f, 560.0f}, {300.0f, 110.0f}}, PURPLE,
+        AddButton(menu, "NextLevel", "NEXT ▶", {BOTTOM, {330.0f, 800.0f}, {300.0f, 110.0f}}, PURPLE,
                   PURPLE_LIP);
     next.onClick.Subscribe([&flow] { flow.Next(); });
     flow.debugButtons = {&previous.gameObject(), &next.gameObject()};
@@ -57,6 +57,7 @@ void BuildMenuScreen(const ScreenBuild& build) {
     flow.levelTexts.emplace_back(&level);
     BuildZoneBar(menu.transform());
     AddTapHint(build, menu.transform());
+    BuildUpgradeButtons(build, menu.transform());
     AddDeveloperButtons(build, menu.transform());
 }
 

@@ -1,15 +1,18 @@
 #include "content/screens/MultiplierBar.h"
 
-#include "content/screens/CoinBurst.h"
+#include "content/economy/EconomyTemplates.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CanvasScript.h"
+#include "game/economy/CoinAnimScript.h"
+#include "game/economy/OldGenericRewardAnimator.h"
 #include "game/finish/MultiplierRVScript.h"
 
 #include <array>
@@ -122,14 +125,22 @@ void AddSkipButton(const ScreenBuild& build, game::MultiplierRVScript& offer,
     offer.skipBtn = &skip.transform();
 }
 
-void WireCoinBurst(const ScreenBuild& build, game::MultiplierRVScript& offer) {
-    auto burst = std::make_shared<CoinBurst>();
-    engine::Transform& canvasRoot = build.root;
-    game::CanvasScript& flow = build.canvas;
-    offer.playCoinBurst = [burst, &canvasRoot, &flow](engine::Transform& at, const int coins) {
-        burst->Play(canvasRoot, at, flow.coinIcon.Get(), coins);
+void WireCoinBurst(game::MultiplierRVScript& offer) {
+    auto burst = std::make_shared<engine::Ref<game::CoinAnimScript>>();
+    offer.playCoinBurst = [burst](engine::Transform& at, const int coins) {
+        // Under the canvas itself, so the claim button's own pop does not scale the spread.
+        engine::Transform* canvas = game::OldGenericRewardAnimator::FindRootCanvasTransform(&at);
+        engine::GameObject* spawned =
+            engine::Instantiate(economy::COIN_BURST, at.position(), glm::quat(1, 0, 0, 0), canvas);
+        *burst = spawned != nullptr ? spawned->GetComponent<game::CoinAnimScript>() : nullptr;
+        if (game::CoinAnimScript* anim = burst->Get()) {
+            anim->PlayAnim(coins);
+        }
     };
-    offer.coinsInFlight = [burst] { return burst->InFlight(); };
+    offer.coinsInFlight = [burst] {
+        const game::CoinAnimScript* anim = burst->Get();
+        return anim != nullptr ? static_cast<int>(anim->coins.size()) : 0;
+    };
 }
 
 } // namespace
@@ -144,7 +155,7 @@ void BuildMultiplierBar(const ScreenBuild& build, engine::Transform& ending, eng
     offer.currentMultCoinText = &reward;
     AddGetButton(build, offer, ending);
     AddSkipButton(build, offer, ending);
-    WireCoinBurst(build, offer);
+    WireCoinBurst(offer);
 }
 
 } // namespace content::screens

@@ -27,11 +27,19 @@ struct ScreenBuild {
 
 void BuildTopBar(const ScreenBuild& build);
 void BuildMenuScreen(const ScreenBuild& build);
+// The upgrade cards along the bottom of the menu.
+void BuildUpgradeButtons(const ScreenBuild& build, engine::Transform& menu);
 void BuildZoneBar(engine::Transform& parent);
 void BuildInGameScreen(const ScreenBuild& build);
 void BuildCompleteScreen(const ScreenBuild& build);
 void BuildFailScreen(const ScreenBuild& build);
 void BuildSettingsPanel(const ScreenBuild& build);
 void BuildNoInternetPopup(const ScreenBuild& build);
+// The coins earned while away, offered on the menu.
+void BuildOfflinePopup(const ScreenBuild& build);
+// The skin track's bar after a won level.
+void BuildProgressRewardPanel(const ScreenBuild& build);
+// Where pooled reward icons fly over every screen.
+void BuildRewardLayer(const ScreenBuild& build);
 
 } // namespace content::screens

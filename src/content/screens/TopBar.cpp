@@ -1,10 +1,12 @@
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CanvasScript.h"
+#include "game/economy/CoinHandler.h"
 
 namespace content::screens {
 
@@ -17,6 +19,7 @@ void BuildTopBar(const ScreenBuild& build) {
     engine::Text& balance = AddLabel(pill.transform(), "Balance", "0",
                                      {CENTER, {40.0f, 0.0f}, {250.0f, 96.0f}}, 64.0f, WHITE);
     build.canvas.coinBalance = &balance;
+    balance.gameObject().AddComponent<game::CoinHandler>()->CoinText = &balance;
     build.canvas.coinIcon = icon.rectTransform();
 }
 

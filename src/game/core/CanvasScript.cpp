@@ -14,6 +14,7 @@
 #include "game/core/GamePhase.h"
 #include "game/core/MF.h"
 #include "game/core/PerformanceManager.h"
+#include "game/core/RemoteConfigsLoader.h"
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
 #include "game/feedback/LocalizationScript.h"
@@ -149,6 +150,9 @@ void CanvasScript::OnCompleteScreenDone(bool /*withAds*/) {
     ShowZoneBar(false);
     if (hooks.showLeaderboard) {
         hooks.showLeaderboard();
+    } else if (RemoteConfigsLoader::ABTestRemoteConfig.ShopSkinProgression) {
+        // Without the leaderboard the chain goes on as if it had just closed.
+        OpenProgressReward();
     } else {
         ShowChestRoom();
     }

@@ -16,7 +16,8 @@ struct ScreenFlowHooks {
     // The multiplier offer on the complete screen; without it a plain claim button ends the
     // screen.
     std::function<void()> playMultiplier;
-    // The leaderboard after the complete screen; without it the chest room follows at once.
+    // The leaderboard after the complete screen; without it the progress reward (with the
+    // skin-track flag) or the chest room follows at once.
     std::function<void()> showLeaderboard;
     // Hides the leaderboard's buttons and shadow before the chest room.
     std::function<void()> hideLeaderboardChrome;

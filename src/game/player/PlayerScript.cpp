@@ -31,6 +31,8 @@ namespace {
 
 // The character keeps half a unit from each street edge.
 constexpr float EDGE_MARGIN = 0.5f;
+// A broken upgrade value never stops the run.
+constexpr float MIN_SPEED_UPGRADE = 0.5f;
 constexpr float FIRE_DECAY_PER_FRAME = 0.0015f;
 constexpr float WALK_RUN_MULTIPLIER = 1.3f;
 constexpr float SNEAK_RUN_MULTIPLIER = 1.25f;
@@ -105,6 +107,9 @@ void PlayerScript::Start() {
     }
     SetRestraintFromStreet();
     ApplyAdaptiveDifficulty();
+    if (speedUpgradeFactor) {
+        speedUpgrade = std::max(MIN_SPEED_UPGRADE, speedUpgradeFactor());
+    }
     ApplyWalkingStart();
     if (GCM::Instance != nullptr && GCM::Instance->gangMode) {
         if (hooks.spawnGang) {

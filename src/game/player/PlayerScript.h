@@ -91,6 +91,10 @@ public:
     engine::Event<> OnExitTheBox;
     // Base forward speed in units per frame at 60 frames per second.
     float speed = 0.05f;
+    // The bought speed upgrade's factor on the player's own run; the street keeps its pace.
+    float speedUpgrade = 1.0f;
+    // Read once when the player starts; the economy fills it.
+    inline static std::function<float()> speedUpgradeFactor;
     bool holding = false;
     glm::vec2 startMouse{0.0f};
     glm::vec2 currentMouse{0.0f};
@@ -156,7 +160,7 @@ public:
     // What killed the player last ("saw", "glove", "bullet", "chaser", "cop"); empty before.
     std::string causeOfDeath;
 
-    float targetSpeed() const { return speed + realExtraSpeed + accExtra; }
+    float targetSpeed() const { return speed * speedUpgrade + realExtraSpeed + accExtra; }
     float extraSpeedNormalized() const { return extraSpeedNormalized_; }
     // Boost fraction 0..1; what it does to the speed belongs to the boost routines.
     void SetExtraSpeedNormalized(float value);

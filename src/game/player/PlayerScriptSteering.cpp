@@ -126,7 +126,7 @@ void PlayerScript::Lean() {
 
 void PlayerScript::SetRunAnim(const float forwardSpeed) {
     if (anim) {
-        anim->SetFloat("vel", RunAnimVelocity(forwardSpeed, speed));
+        anim->SetFloat("vel", RunAnimVelocity(forwardSpeed, speed * speedUpgrade));
     }
 }
 

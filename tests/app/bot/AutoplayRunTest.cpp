@@ -60,8 +60,8 @@ protected:
 };
 
 // Every line holds every key; the landing rescales by its platform's rule, the complete screen
-// banks what the landing left (times the multiplier, when one was paid), and a failed attempt
-// banks nothing.
+// banks what the landing left (times the multiplier, when one was paid), a failed attempt
+// banks nothing, and what the menu sold before an attempt is taken off the balance.
 TEST_F(AutoplayRun, EveryLineHoldsEveryKeyAndTheEarningsFollowTheRules) {
     const std::vector<nlohmann::json> lines = Run("rules", 2);
     ASSERT_EQ(lines.size(), 2u);
@@ -71,10 +71,12 @@ TEST_F(AutoplayRun, EveryLineHoldsEveryKeyAndTheEarningsFollowTheRules) {
     int balance = 0;
     int completed = 0;
     for (const nlohmann::json& line : lines) {
-        for (const char* key : {"seed", "cl", "bossMode", "bonusMode", "gangMode", "difficulty",
-                                "winStreak", "finishZ", "totalPedCount", "totalSlapCount",
-                                "earnedBefore", "earnedAfter", "platform", "multiplier", "result",
-                                "cause", "coinBalance", "frames", "wallSeconds"}) {
+        for (const char* key :
+             {"seed",         "cl",          "bossMode", "bonusMode",     "gangMode",
+              "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
+              "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
+              "cause",        "coinBalance", "upgrades", "spent",         "frames",
+              "wallSeconds"}) {
             ASSERT_TRUE(line.contains(key)) << key << " in " << line.dump();
         }
         EXPECT_EQ(line["seed"], 1);
@@ -102,7 +104,8 @@ TEST_F(AutoplayRun, EveryLineHoldsEveryKeyAndTheEarningsFollowTheRules) {
         } else {
             EXPECT_FALSE(line["cause"].is_null()) << line.dump();
         }
-        EXPECT_EQ(line["coinBalance"].get<int>(), balance + banked) << line.dump();
+        EXPECT_EQ(line["coinBalance"].get<int>(), balance - line["spent"].get<int>() + banked)
+            << "the menu's purchases come out of what was banked before: " << line.dump();
         balance = line["coinBalance"];
     }
     EXPECT_GT(completed, 0) << "the bot finished no level";

@@ -20,6 +20,8 @@ app::bot::LevelRecord Landed() {
     record.multiplier = 3;
     record.result = "complete";
     record.coinBalance = 168;
+    record.upgrades = {{"SPEED", 2}, {"POWER", 5}};
+    record.spent = 130;
     record.frames = 1200;
     return record;
 }
@@ -30,9 +32,11 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
     died.cause = "saw";
     const nlohmann::ordered_json line = app::bot::ToJson(died);
     for (const char* key :
-         {"seed", "cl", "bossMode", "bonusMode", "gangMode", "difficulty", "winStreak", "finishZ",
-          "totalPedCount", "totalSlapCount", "earnedBefore", "earnedAfter", "platform",
-          "multiplier", "result", "cause", "coinBalance", "frames", "wallSeconds"}) {
+         {"seed",         "cl",          "bossMode", "bonusMode",     "gangMode",
+          "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
+          "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
+          "cause",        "coinBalance", "upgrades", "spent",         "frames",
+          "wallSeconds"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {
@@ -46,6 +50,9 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
     EXPECT_EQ(landed["multiplier"], 3);
     EXPECT_TRUE(landed["cause"].is_null());
     EXPECT_EQ(landed["bossMode"], true);
+    EXPECT_EQ(landed["upgrades"].dump(), R"({"SPEED":2,"POWER":5})") << "in the menu's order";
+    EXPECT_EQ(landed["spent"], 130);
+    EXPECT_TRUE(line["upgrades"].is_object()) << "empty, never null";
 }
 
 TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {

@@ -1,5 +1,6 @@
 #include "LiveLevel.h"
 #include "game/economy/FreezeRV.h"
+#include "game/economy/RewardShop.h"
 #include "game/feedback/FX.h"
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
@@ -31,18 +32,13 @@ const std::map<std::string, std::string> PENDING_HOOKS = {
     {"CanvasScript::hooks.shopIsShown", "shop"},
     {"CanvasScript::hooks.showLeaderboard", "meta"},
     {"CanvasScript::hooks.hideLeaderboardChrome", "meta"},
-    {"CanvasScript::hooks.openProgressReward", "economy"},
-    {"CanvasScript::hooks.hideProgressReward", "economy"},
     {"CanvasScript::hooks.tryOpenChestRoom", "meta"},
     {"PedestrianScript::ShouldSpawnKey", "meta"},
     {"PedestrianScript::CollectKey", "meta"},
     {"KeyCollectable::keyCollected", "meta"},
-    {"CoinsElement::flyCoins", "economy"},
     {"PedestrianScript::allyTargets.claim", "gang and bonus"},
     {"PedestrianScript::allyTargets.position", "gang and bonus"},
     {"PedestrianScript::allyTargets.knockDown", "gang and bonus"},
-    {"BonusScript::powerLevelFraction", "economy"},
-    {"GCM::OnCoinChanged", "economy"},
 };
 
 struct Hook {
@@ -144,6 +140,9 @@ std::vector<Hook> EveryHook() {
         {"PedestrianScript::allyTargets.knockDown",
          [] { return Filled(PedestrianScript::allyTargets.knockDown); }},
         {"GCM::writeCoinText", [] { return Filled(game::GCM::writeCoinText); }},
+        {"PlayerScript::speedUpgradeFactor",
+         [] { return Filled(PlayerScript::speedUpgradeFactor); }},
+        {"RewardShop::current", [] { return game::RewardShop::current != nullptr; }},
         {"GCM::OnCoinChanged",
          OnLive(game::GCM::Instance,
                 [](const game::GCM& gcm) { return !gcm.OnCoinChanged.empty(); })},

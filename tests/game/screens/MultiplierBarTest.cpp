@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace screens_test {
 namespace {
@@ -44,13 +45,27 @@ protected:
         return *MultiplierRVScript::Instance;
     }
 
-    static int FlyingCoins() {
-        int count = 0;
-        for (engine::Transform* child : game::CanvasScript::Instance->transform().children()) {
-            count += child->gameObject().name == "FlyingCoin" ? 1 : 0;
+    // The coins of the claim's burst still in the air, wherever the burst sits on the canvas.
+    static std::vector<engine::Transform*> FlyingCoinObjects() {
+        std::vector<engine::Transform*> coins;
+        std::vector<engine::Transform*> open{&game::CanvasScript::Instance->transform()};
+        while (!open.empty()) {
+            engine::Transform* at = open.back();
+            open.pop_back();
+            for (engine::Transform* child : at->children()) {
+                if (child->gameObject().name == "FlyingCoin") {
+                    if (child->gameObject().activeInHierarchy()) {
+                        coins.push_back(child);
+                    }
+                } else {
+                    open.push_back(child);
+                }
+            }
         }
-        return count;
+        return coins;
     }
+
+    static int FlyingCoins() { return static_cast<int>(FlyingCoinObjects().size()); }
 
     static int Balance() { return game::GCM::Instance->coinBalance(); }
 };
@@ -104,10 +119,8 @@ TEST_F(MultiplierBar, WatchedClaimPaysTheMultipleAndFliesCoinsToTheCounter) {
     float closest = start;
     for (int frame = 0; frame < 240 && GamePhase::Complete(); ++frame) {
         world.StepFixed();
-        for (engine::Transform* child : game::CanvasScript::Instance->transform().children()) {
-            if (child->gameObject().name == "FlyingCoin") {
-                closest = std::min(closest, glm::distance(CentreOf(child->gameObject()), counter));
-            }
+        for (engine::Transform* coin : FlyingCoinObjects()) {
+            closest = std::min(closest, glm::distance(CentreOf(coin->gameObject()), counter));
         }
     }
     EXPECT_LT(closest, start * 0.15f) << "the coins land on the counter";

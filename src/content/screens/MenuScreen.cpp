@@ -17,7 +17,7 @@ constexpr float TAP_HINT_SECONDS = 0.55f;
 
 void AddTapHint(const ScreenBuild& build, engine::Transform& menu) {
     engine::RectTransform& hint =
-        AddPanel(menu, "TapHint", {BOTTOM, {0.0f, 520.0f}, {900.0f, 260.0f}});
+        AddPanel(menu, "TapHint", {BOTTOM, {0.0f, 600.0f}, {900.0f, 260.0f}});
     AddEmoji(hint.transform(), "Finger", "👆", {TOP, {0.0f, -60.0f}, {130.0f, 130.0f}});
     engine::Text& label = AddLabel(hint.transform(), "Label", "TAP TO START",
                                    {BOTTOM, {0.0f, 50.0f}, {900.0f, 110.0f}}, 88.0f, WHITE);

@@ -215,12 +215,18 @@ namespace {
 // How many row ids in a row may be unreadable before the rest of the file counts as lost.
 constexpr int MAX_UNREADABLE_RUN = 4096;
 
-// Appends the rows a statement yields; false once it hits a page it cannot read.
+// Appends the rows a statement yields after `lastRowId`; false once it hits a page it cannot
+// read. A damaged tree can hand out row ids that run backwards: those rows were taken already
+// or are lost, and going back for them would scan the same rows again forever.
 bool TakeRows(sqlite3_stmt* statement, std::vector<PrefsStore::Row>& rows,
               sqlite3_int64& lastRowId) {
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        lastRowId = sqlite3_column_int64(statement, 0);
+        const sqlite3_int64 rowId = sqlite3_column_int64(statement, 0);
+        if (rowId <= lastRowId) {
+            continue;
+        }
+        lastRowId = rowId;
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         const int kind = sqlite3_column_int(statement, 2);
         if (key == nullptr) {
@@ -265,7 +271,7 @@ std::vector<PrefsStore::Row> PrefsStore::SalvageRows() {
         for (int unreadable = 0; unreadable < MAX_UNREADABLE_RUN && !more; ++unreadable) {
             sqlite3_bind_int64(probe, 1, ++lastRowId);
             const size_t before = rows.size();
-            sqlite3_int64 found = lastRowId;
+            sqlite3_int64 found = lastRowId - 1;
             TakeRows(probe, rows, found);
             more = rows.size() > before;
         }

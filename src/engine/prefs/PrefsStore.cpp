@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
@@ -45,7 +46,10 @@ bool IsMemory(const std::filesystem::path& file) {
 std::optional<PrefsStore::Value> ColumnValue(sqlite3_stmt* statement, int column, int kind) {
     const int type = sqlite3_column_type(statement, column);
     if (kind == 0 && type == SQLITE_INTEGER) {
-        return PrefsStore::Value(static_cast<int>(sqlite3_column_int64(statement, column)));
+        // Held at the nearest int rather than cut to its low bits, which could be anything.
+        const sqlite3_int64 stored = sqlite3_column_int64(statement, column);
+        return PrefsStore::Value(static_cast<int>(std::clamp<sqlite3_int64>(
+            stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
     if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
         return PrefsStore::Value(static_cast<float>(sqlite3_column_double(statement, column)));
@@ -85,10 +89,16 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
         RecoverFromDamage(problem);
         return;
     }
-    // Locked, unreadable or not a file: nothing says it is damaged, so leave it be.
-    spdlog::error("prefs: cannot open '{}' ({}); keeping values in memory this session",
-                  file_.string(), problem);
+    // Locked, read-only or not a file: nothing says it is damaged, so leave it be, and play on
+    // with what it holds.
+    const std::vector<Row> readable = SalvageRows();
+    spdlog::error("prefs: cannot open '{}' ({}); keeping values in memory this session, starting "
+                  "from the {} it holds",
+                  file_.string(), problem, readable.size());
     OpenInMemory();
+    for (const Row& row : readable) {
+        Upsert(row.key, row.value);
+    }
 }
 
 PrefsStore::~PrefsStore() {
@@ -350,6 +360,11 @@ std::optional<PrefsStore::Value> PrefsStore::Read(const std::string& key, Kind e
             if (!result && mismatchReported_.insert(key).second) {
                 spdlog::warn("prefs: '{}' holds a value that is not {}; using the default", key,
                              KindName(kind));
+            } else if (result && expected == Kind::Int &&
+                       std::get<int>(*result) != sqlite3_column_int64(select_, 1) &&
+                       mismatchReported_.insert(key).second) {
+                spdlog::warn("prefs: '{}' holds {}, beyond an int; reading {}", key,
+                             sqlite3_column_int64(select_, 1), std::get<int>(*result));
             }
         } else if (mismatchReported_.insert(key).second) {
             spdlog::warn("prefs: '{}' holds {}, not {}; using the default", key, KindName(kind),
@@ -367,6 +382,53 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
     if (database_ == nullptr) {
         return;
     }
+    if (!Upsert(key, value)) {
+        Report("writing", key);
+        if (KeepInMemoryAfterFailedWrite()) {
+            Upsert(key, value);
+        }
+    }
+    mismatchReported_.erase(key);
+}
+
+namespace {
+
+// The file cannot take more: a full disk, a read-only folder, a failing device.
+bool MeansWritesAreLost(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+} // namespace
+
+bool PrefsStore::KeepInMemoryAfterFailedWrite() {
+    if (inMemory() || !MeansWritesAreLost(sqlite3_extended_errcode(database_))) {
+        return false;
+    }
+    MoveToMemory(sqlite3_errmsg(database_));
+    return true;
+}
+
+void PrefsStore::MoveToMemory(const std::string& problem) {
+    std::vector<Row> rows;
+    sqlite3_stmt* scan = nullptr;
+    if (sqlite3_prepare_v2(database_, "SELECT rowid, key, kind, value FROM prefs ORDER BY rowid",
+                           -1, &scan, nullptr) == SQLITE_OK) {
+        sqlite3_int64 lastRowId = std::numeric_limits<sqlite3_int64>::min();
+        TakeRows(scan, rows, lastRowId);
+    }
+    sqlite3_finalize(scan);
+    spdlog::error("prefs: cannot write to '{}' ({}); its {} values stay in it as they are and "
+                  "this session goes on with them in memory",
+                  file_.string(), problem, rows.size());
+    OpenInMemory();
+    for (const Row& row : rows) {
+        Upsert(row.key, row.value);
+    }
+}
+
+bool PrefsStore::Upsert(const std::string& key, const Value& value) {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
@@ -378,12 +440,10 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        Report("writing", key);
-    }
+    const bool written = sqlite3_step(upsert_) == SQLITE_DONE;
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    mismatchReported_.erase(key);
+    return written;
 }
 
 bool PrefsStore::Has(const std::string& key) {

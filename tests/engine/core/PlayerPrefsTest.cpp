@@ -4,12 +4,14 @@
 #include "TempFolder.h"
 
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -322,6 +324,33 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAlone) {
     EXPECT_EQ(ReadBytes(occupied / "keep.txt"), "mine");
     PlayerPrefs::SetString("name", "still works");
     EXPECT_EQ(PlayerPrefs::GetString("name"), "still works");
+}
+
+// A write the disk refuses (full, here by a limit on file sizes) moves the session's values to
+// memory: everything stays readable, the refused value included, and the file keeps what it had.
+TEST_F(PlayerPrefsTest, AWriteTheDiskRefusesKeepsTheSessionInMemory) {
+    PlayerPrefs::SetInt("coin", 500);
+    PlayerPrefs::SetString("Save_PlayerName", "Mara");
+    PlayerPrefs::Save();
+    const core_test::LogCapture capture;
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{64 * 1024, before.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const std::string large(256 * 1024, 'x');
+
+    PlayerPrefs::SetString("large", large);
+    PlayerPrefs::SetInt("coin", 650);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_NE(capture.LineWith({"error", "cannot write", "memory"}), "");
+    EXPECT_EQ(PlayerPrefs::GetString("large"), large);
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 650);
+    EXPECT_EQ(PlayerPrefs::GetString("Save_PlayerName"), "Mara");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("Save_PlayerName"), "Mara");
 }
 
 } // namespace

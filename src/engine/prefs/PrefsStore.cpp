@@ -152,7 +152,10 @@ PrefsStore::Opening PrefsStore::OpenDatabase(std::string& problem) {
     sqlite3_extended_result_codes(database_, 1);
     sqlite3_busy_timeout(database_, 2000);
     sqlite3_stmt* check = nullptr;
-    if (const int code = sqlite3_prepare_v2(database_, "PRAGMA quick_check", -1, &check, nullptr);
+    // The full check, not the quick one: a key index out of step with its rows passes the
+    // quick check, and every read and write through it then misses.
+    if (const int code =
+            sqlite3_prepare_v2(database_, "PRAGMA integrity_check", -1, &check, nullptr);
         code != SQLITE_OK) {
         return failWithCode(code);
     }
@@ -393,11 +396,12 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
 
 namespace {
 
-// The file cannot take more: a full disk, a read-only folder, a failing device.
+// The file cannot take more: a full disk, a read-only folder, a failing device, or damage
+// found only now (the next start moves the file aside and rebuilds it).
 bool MeansWritesAreLost(int resultCode) {
     const int primary = resultCode & 0xff;
     return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
-           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || MeansDamage(resultCode);
 }
 
 } // namespace

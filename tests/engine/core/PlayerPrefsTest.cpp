@@ -296,6 +296,40 @@ INSTANTIATE_TEST_SUITE_P(
                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The key index swapped with another table's: every page is sound, so only the full check sees
+// that the index no longer matches the rows, and without it every read by key would miss.
+TEST_F(PlayerPrefsTest, AKeyIndexOutOfStepWithItsRowsCountsAsDamage) {
+    PlayerPrefs::SetInt("coin", 500);
+    PlayerPrefs::SetString("Save_PlayerName", "Mara");
+    PlayerPrefs::Close();
+    {
+        OtherConnection other(file);
+        ASSERT_TRUE(other.Run("PRAGMA journal_mode=DELETE"));
+        ASSERT_TRUE(other.Run("CREATE TABLE decoy (key TEXT PRIMARY KEY NOT NULL);"
+                              "INSERT INTO decoy VALUES ('a'), ('b'), ('c')"));
+        const std::string ours = other.Text(
+            "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+        const std::string theirs = other.Text(
+            "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_decoy_1'");
+        ASSERT_TRUE(other.Run("PRAGMA writable_schema=ON;"
+                              "UPDATE sqlite_master SET rootpage = " +
+                              theirs +
+                              " WHERE name = 'sqlite_autoindex_prefs_1';"
+                              "UPDATE sqlite_master SET rootpage = " +
+                              ours + " WHERE name = 'sqlite_autoindex_decoy_1'"));
+    }
+    const core_test::LogCapture capture;
+
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+
+    EXPECT_FALSE(MovedAside(capture).empty()) << testing::PrintToString(capture.Lines());
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("Save_PlayerName"), "Mara");
+    PlayerPrefs::SetInt("coin", 650);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 650);
+}
+
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeMadeFallsBackToMemory) {
     PlayerPrefs::Close();
     WriteBytes(folder / "blocker", "a file where a folder should be");

@@ -5,8 +5,12 @@ function(slapstreet_warnings target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     if(SLAPSTREET_SANITIZE)
-        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
-        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+        # Halts on the first report of either, so a soak cannot run past one.
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                                                 -fno-sanitize-recover=undefined
+                                                 -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined
+                                              -fno-sanitize-recover=undefined)
     endif()
 endfunction()
 

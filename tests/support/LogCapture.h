@@ -14,7 +14,8 @@ namespace testing_support {
 // Collects what is logged while it lives, as "level message" lines.
 class LogCapture {
 public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512)) {
+    explicit LogCapture(size_t lines = 512)
+        : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(lines)) {
         sink_->set_pattern("%l %v");
         spdlog::default_logger()->sinks().push_back(sink_);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
@@ -45,7 +46,10 @@ bool IsMemory(const std::filesystem::path& file) {
 std::optional<PrefsStore::Value> ColumnValue(sqlite3_stmt* statement, int column, int kind) {
     const int type = sqlite3_column_type(statement, column);
     if (kind == 0 && type == SQLITE_INTEGER) {
-        return PrefsStore::Value(static_cast<int>(sqlite3_column_int64(statement, column)));
+        // Held at the nearest int rather than cut to its low bits, which could be anything.
+        const sqlite3_int64 stored = sqlite3_column_int64(statement, column);
+        return PrefsStore::Value(static_cast<int>(std::clamp<sqlite3_int64>(
+            stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     }
     if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
         return PrefsStore::Value(static_cast<float>(sqlite3_column_double(statement, column)));
@@ -85,10 +89,16 @@ PrefsStore::PrefsStore(const std::filesystem::path& file) : file_(file) {
         RecoverFromDamage(problem);
         return;
     }
-    // Locked, unreadable or not a file: nothing says it is damaged, so leave it be.
-    spdlog::error("prefs: cannot open '{}' ({}); keeping values in memory this session",
-                  file_.string(), problem);
+    // Locked, read-only or not a file: nothing says it is damaged, so leave it be, and play on
+    // with what it holds.
+    const std::vector<Row> readable = SalvageRows();
+    spdlog::error("prefs: cannot open '{}' ({}); keeping values in memory this session, starting "
+                  "from the {} it holds",
+                  file_.string(), problem, readable.size());
     OpenInMemory();
+    for (const Row& row : readable) {
+        Upsert(row.key, row.value);
+    }
 }
 
 PrefsStore::~PrefsStore() {
@@ -142,7 +152,10 @@ PrefsStore::Opening PrefsStore::OpenDatabase(std::string& problem) {
     sqlite3_extended_result_codes(database_, 1);
     sqlite3_busy_timeout(database_, 2000);
     sqlite3_stmt* check = nullptr;
-    if (const int code = sqlite3_prepare_v2(database_, "PRAGMA quick_check", -1, &check, nullptr);
+    // The full check, not the quick one: a key index out of step with its rows passes the
+    // quick check, and every read and write through it then misses.
+    if (const int code =
+            sqlite3_prepare_v2(database_, "PRAGMA integrity_check", -1, &check, nullptr);
         code != SQLITE_OK) {
         return failWithCode(code);
     }
@@ -215,12 +228,18 @@ namespace {
 // How many row ids in a row may be unreadable before the rest of the file counts as lost.
 constexpr int MAX_UNREADABLE_RUN = 4096;
 
-// Appends the rows a statement yields; false once it hits a page it cannot read.
+// Appends the rows a statement yields after `lastRowId`; false once it hits a page it cannot
+// read. A damaged tree can hand out row ids that run backwards: those rows were taken already
+// or are lost, and going back for them would scan the same rows again forever.
 bool TakeRows(sqlite3_stmt* statement, std::vector<PrefsStore::Row>& rows,
               sqlite3_int64& lastRowId) {
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        lastRowId = sqlite3_column_int64(statement, 0);
+        const sqlite3_int64 rowId = sqlite3_column_int64(statement, 0);
+        if (rowId <= lastRowId) {
+            continue;
+        }
+        lastRowId = rowId;
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         const int kind = sqlite3_column_int(statement, 2);
         if (key == nullptr) {
@@ -265,7 +284,7 @@ std::vector<PrefsStore::Row> PrefsStore::SalvageRows() {
         for (int unreadable = 0; unreadable < MAX_UNREADABLE_RUN && !more; ++unreadable) {
             sqlite3_bind_int64(probe, 1, ++lastRowId);
             const size_t before = rows.size();
-            sqlite3_int64 found = lastRowId;
+            sqlite3_int64 found = lastRowId - 1;
             TakeRows(probe, rows, found);
             more = rows.size() > before;
         }
@@ -344,6 +363,11 @@ std::optional<PrefsStore::Value> PrefsStore::Read(const std::string& key, Kind e
             if (!result && mismatchReported_.insert(key).second) {
                 spdlog::warn("prefs: '{}' holds a value that is not {}; using the default", key,
                              KindName(kind));
+            } else if (result && expected == Kind::Int &&
+                       std::get<int>(*result) != sqlite3_column_int64(select_, 1) &&
+                       mismatchReported_.insert(key).second) {
+                spdlog::warn("prefs: '{}' holds {}, beyond an int; reading {}", key,
+                             sqlite3_column_int64(select_, 1), std::get<int>(*result));
             }
         } else if (mismatchReported_.insert(key).second) {
             spdlog::warn("prefs: '{}' holds {}, not {}; using the default", key, KindName(kind),
@@ -361,6 +385,54 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
     if (database_ == nullptr) {
         return;
     }
+    if (!Upsert(key, value)) {
+        Report("writing", key);
+        if (KeepInMemoryAfterFailedWrite()) {
+            Upsert(key, value);
+        }
+    }
+    mismatchReported_.erase(key);
+}
+
+namespace {
+
+// The file cannot take more: a full disk, a read-only folder, a failing device, or damage
+// found only now (the next start moves the file aside and rebuilds it).
+bool MeansWritesAreLost(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || MeansDamage(resultCode);
+}
+
+} // namespace
+
+bool PrefsStore::KeepInMemoryAfterFailedWrite() {
+    if (inMemory() || !MeansWritesAreLost(sqlite3_extended_errcode(database_))) {
+        return false;
+    }
+    MoveToMemory(sqlite3_errmsg(database_));
+    return true;
+}
+
+void PrefsStore::MoveToMemory(const std::string& problem) {
+    std::vector<Row> rows;
+    sqlite3_stmt* scan = nullptr;
+    if (sqlite3_prepare_v2(database_, "SELECT rowid, key, kind, value FROM prefs ORDER BY rowid",
+                           -1, &scan, nullptr) == SQLITE_OK) {
+        sqlite3_int64 lastRowId = std::numeric_limits<sqlite3_int64>::min();
+        TakeRows(scan, rows, lastRowId);
+    }
+    sqlite3_finalize(scan);
+    spdlog::error("prefs: cannot write to '{}' ({}); its {} values stay in it as they are and "
+                  "this session goes on with them in memory",
+                  file_.string(), problem, rows.size());
+    OpenInMemory();
+    for (const Row& row : rows) {
+        Upsert(row.key, row.value);
+    }
+}
+
+bool PrefsStore::Upsert(const std::string& key, const Value& value) {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
@@ -372,12 +444,10 @@ void PrefsStore::Write(const std::string& key, const Value& value) {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        Report("writing", key);
-    }
+    const bool written = sqlite3_step(upsert_) == SQLITE_DONE;
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    mismatchReported_.erase(key);
+    return written;
 }
 
 bool PrefsStore::Has(const std::string& key) {

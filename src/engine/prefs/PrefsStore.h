@@ -55,6 +55,10 @@ private:
     std::filesystem::path AsideName() const;
     std::vector<Row> SalvageRows();
     void Report(const char* operation, const std::string& key) const;
+    bool Upsert(const std::string& key, const Value& value);
+    // After a write the file refused for good, values move to memory; true when they did.
+    bool KeepInMemoryAfterFailedWrite();
+    void MoveToMemory(const std::string& problem);
 
     std::filesystem::path file_;
     sqlite3* database_ = nullptr;

@@ -39,6 +39,26 @@ constexpr int LOSSES_TO_LOWER_DIFFICULTY = 2;
 constexpr int LEVELS_PER_CYCLE = 5;
 // The width-to-height ratio the steering was tuned on.
 constexpr float REFERENCE_ASPECT = 0.4864f;
+// Far beyond what play can reach, and far enough from the int's end that the additions the
+// rules make to a stored count (a level's coins, one more level, one more win) cannot wrap it.
+constexpr int STORED_COUNT_LIMIT = 1'000'000'000;
+
+// A stored count, held inside the range the rules can add to. A value outside it was not
+// written by the game; it is read as the nearest count the game can keep, and left stored.
+int ReadCount(const char* key, const int lowest = -STORED_COUNT_LIMIT,
+              const int highest = STORED_COUNT_LIMIT) {
+    const int stored = engine::PlayerPrefs::GetInt(key, 0);
+    const int count = std::clamp(stored, lowest, highest);
+    if (count != stored) {
+        spdlog::warn("'{}' holds {}, outside {}..{}; reading {}", key, stored, lowest, highest,
+                     count);
+    }
+    return count;
+}
+
+void WriteCount(const char* key, const int value) {
+    engine::PlayerPrefs::SetInt(key, std::clamp(value, -STORED_COUNT_LIMIT, STORED_COUNT_LIMIT));
+}
 
 } // namespace
 
@@ -47,11 +67,11 @@ bool GCM::Android() {
 }
 
 int GCM::coinBalance() const {
-    return engine::PlayerPrefs::GetInt(COIN_KEY, 0);
+    return ReadCount(COIN_KEY);
 }
 
 void GCM::SetCoinBalance(int value) {
-    engine::PlayerPrefs::SetInt(COIN_KEY, value);
+    WriteCount(COIN_KEY, value);
     if (writeCoinText) {
         writeCoinText(std::to_string(value));
     }
@@ -67,23 +87,23 @@ void GCM::SetPlayerName(const std::string& value) {
 }
 
 int GCM::gangModePlayedCount() const {
-    return engine::PlayerPrefs::GetInt(GANG_MODE_COUNT_KEY, 0);
+    return ReadCount(GANG_MODE_COUNT_KEY);
 }
 
 void GCM::SetGangModePlayedCount(int value) {
-    engine::PlayerPrefs::SetInt(GANG_MODE_COUNT_KEY, value);
+    WriteCount(GANG_MODE_COUNT_KEY, value);
 }
 
 int GCM::cl() {
-    return engine::PlayerPrefs::GetInt(LEVEL_KEY, 0);
+    return ReadCount(LEVEL_KEY, 0);
 }
 
 void GCM::SetCl(int value) {
-    engine::PlayerPrefs::SetInt(LEVEL_KEY, std::max(0, value));
+    WriteCount(LEVEL_KEY, std::max(0, value));
 }
 
 int GCM::currentDifficultyLevel() {
-    return engine::PlayerPrefs::GetInt(DIFFICULTY_KEY, 0);
+    return ReadCount(DIFFICULTY_KEY, 0, HIGHEST_DIFFICULTY);
 }
 
 void GCM::SetCurrentDifficultyLevel(int value) {
@@ -91,11 +111,11 @@ void GCM::SetCurrentDifficultyLevel(int value) {
 }
 
 int GCM::currentWinStreak() {
-    return engine::PlayerPrefs::GetInt(WIN_STREAK_KEY, 0);
+    return ReadCount(WIN_STREAK_KEY);
 }
 
 void GCM::SetCurrentWinStreak(int value) {
-    engine::PlayerPrefs::SetInt(WIN_STREAK_KEY, value);
+    WriteCount(WIN_STREAK_KEY, value);
 }
 
 bool GCM::LS0() {

@@ -179,6 +179,9 @@ engine::Routine MultiplierRVScript::ClaimAnimation() {
 
 void MultiplierRVScript::RequestRV() {
     if (!Kelvari::IsRewardedVideoAvailable()) {
+        // The video went between the offer and the press: the screen ends as after a refused
+        // one, rather than waiting on a claim that can no longer come.
+        ClaimResult(false);
         return;
     }
     Kelvari::ShowRewardedVideo(

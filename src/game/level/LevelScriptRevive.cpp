@@ -43,6 +43,9 @@ void LevelScript::ReviveRequest() {
         ReviveScript::Instance->clickedRevive = true;
     }
     if (!Kelvari::IsRewardedVideoAvailable()) {
+        // The video went between the offer and the press: the countdown has stopped, so end as
+        // after a refused video rather than leave the dead player waiting on the street.
+        ReviveResult(false);
         return;
     }
     const engine::Ref<LevelScript> self(this);
@@ -110,6 +113,7 @@ void LevelScript::SkipLevelRequest() {
         return;
     }
     if (!Kelvari::IsRewardedVideoAvailable()) {
+        SkipLevelResult(false);
         return;
     }
     const engine::Ref<LevelScript> self(this);

@@ -8,6 +8,7 @@
 #include "game/sdk/KelvariService.h"
 #include "game/sdk/RemoteConfigSource.h"
 
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -104,7 +105,9 @@ template <> ABTestRemoteConfig Kelvari::GetItemOrDefault<ABTestRemoteConfig>() {
 void Kelvari::OnGameStarted(const std::string& levelNumber, const AnalyticsProperties& properties) {
     KelvariService& sdk = Sdk();
     sdk.SetCurrentLevel(levelNumber);
-    const int gameCount = engine::PlayerPrefs::GetInt(GAME_COUNT_KEY, 0) + 1;
+    const int stored = engine::PlayerPrefs::GetInt(GAME_COUNT_KEY, 0);
+    // A count at the int's end stays there rather than wrapping negative.
+    const int gameCount = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     engine::PlayerPrefs::SetInt(GAME_COUNT_KEY, gameCount);
     nlohmann::json record = Report("game_started");
     record["level"] = levelNumber;

@@ -4,12 +4,14 @@
 #include "support/TempFolder.h"
 
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -294,6 +296,40 @@ INSTANTIATE_TEST_SUITE_P(
                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The key index swapped with another table's: every page is sound, so only the full check sees
+// that the index no longer matches the rows, and without it every read by key would miss.
+TEST_F(PlayerPrefsTest, AKeyIndexOutOfStepWithItsRowsCountsAsDamage) {
+    PlayerPrefs::SetInt("coin", 500);
+    PlayerPrefs::SetString("Save_PlayerName", "Mara");
+    PlayerPrefs::Close();
+    {
+        OtherConnection other(file);
+        ASSERT_TRUE(other.Run("PRAGMA journal_mode=DELETE"));
+        ASSERT_TRUE(other.Run("CREATE TABLE decoy (key TEXT PRIMARY KEY NOT NULL);"
+                              "INSERT INTO decoy VALUES ('a'), ('b'), ('c')"));
+        const std::string ours = other.Text(
+            "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+        const std::string theirs = other.Text(
+            "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_decoy_1'");
+        ASSERT_TRUE(other.Run("PRAGMA writable_schema=ON;"
+                              "UPDATE sqlite_master SET rootpage = " +
+                              theirs +
+                              " WHERE name = 'sqlite_autoindex_prefs_1';"
+                              "UPDATE sqlite_master SET rootpage = " +
+                              ours + " WHERE name = 'sqlite_autoindex_decoy_1'"));
+    }
+    const testing_support::LogCapture capture;
+
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+
+    EXPECT_FALSE(MovedAside(capture).empty()) << testing::PrintToString(capture.Lines());
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("Save_PlayerName"), "Mara");
+    PlayerPrefs::SetInt("coin", 650);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 650);
+}
+
 TEST_F(PlayerPrefsTest, AFolderThatCannotBeMadeFallsBackToMemory) {
     PlayerPrefs::Close();
     WriteBytes(folder / "blocker", "a file where a folder should be");
@@ -322,6 +358,33 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAlone) {
     EXPECT_EQ(ReadBytes(occupied / "keep.txt"), "mine");
     PlayerPrefs::SetString("name", "still works");
     EXPECT_EQ(PlayerPrefs::GetString("name"), "still works");
+}
+
+// A write the disk refuses (full, here by a limit on file sizes) moves the session's values to
+// memory: everything stays readable, the refused value included, and the file keeps what it had.
+TEST_F(PlayerPrefsTest, AWriteTheDiskRefusesKeepsTheSessionInMemory) {
+    PlayerPrefs::SetInt("coin", 500);
+    PlayerPrefs::SetString("Save_PlayerName", "Mara");
+    PlayerPrefs::Save();
+    const testing_support::LogCapture capture;
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{64 * 1024, before.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const std::string large(256 * 1024, 'x');
+
+    PlayerPrefs::SetString("large", large);
+    PlayerPrefs::SetInt("coin", 650);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_NE(capture.LineWith({"error", "cannot write", "memory"}), "");
+    EXPECT_EQ(PlayerPrefs::GetString("large"), large);
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 650);
+    EXPECT_EQ(PlayerPrefs::GetString("Save_PlayerName"), "Mara");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("coin"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("Save_PlayerName"), "Mara");
 }
 
 } // namespace

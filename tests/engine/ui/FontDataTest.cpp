@@ -5,6 +5,7 @@
 #include "engine/ui/text/LigatureTable.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/Utf8.h"
+#include "support/LogCapture.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -176,12 +177,16 @@ TEST(GlyphAtlas, RefusesImagesOnceFull) {
 TEST(FontChain, MissingOrBrokenFilesFallThroughToTheNext) {
     const auto broken = std::filesystem::temp_directory_path() / "slapstreet-not-a-font.ttf";
     std::ofstream(broken) << "this is not a font";
+    const testing_support::LogCapture log;
     engine::Font font(std::vector<engine::FontSource>{
         {"no-such-font.otf", ""}, {broken.string(), ""}, {"NotoSans-Bold.ttf", ""}});
     const auto shaped = font.Shape(U"Ж");
     ASSERT_EQ(shaped.size(), 1u);
     EXPECT_EQ(shaped[0].face, 2);
     EXPECT_FALSE(shaped[0].missing);
+    // Whoever sees the fallback's glyphs can tell from the log which font is missing.
+    EXPECT_NE(log.LineWith({"warning", "'no-such-font.otf' is not installed"}), "");
+    EXPECT_NE(log.LineWith({"warning", "slapstreet-not-a-font.ttf", "skipped"}), "");
     std::filesystem::remove(broken);
 }
 

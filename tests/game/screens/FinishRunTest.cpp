@@ -148,5 +148,32 @@ TEST_F(RunEndings, AWatchedReviveRebuildsThePlayerWhereItFell) {
     EXPECT_GT(PlayerZ(), fellAt.z + 1.0f);
 }
 
+// The video gone by the time the revive is pressed (its countdown stops at the press): the
+// level ends as after a refused video instead of leaving the dead player on the street.
+TEST_F(RunEndings, ARevivePressedWithNoVideoLeftEndsTheLevel) {
+    RecordAdverts();
+    StartUntouchedRun(2);
+    world.StepFixed(5 * FRAMES_PER_SECOND);
+    game::PlayerScript::actions.die(*game::PlayerScript::Instance, false);
+    engine::GameObject& offer = Find("ReviveOverlay/Revive/Offer");
+    ASSERT_TRUE(StepUntil(
+        [&] { return offer.activeInHierarchy() && offer.transform().localScale().x > 0.9f; },
+        3.0f));
+    game::KelvariSettings noVideos;
+    noVideos.dataDirectory = folder.path();
+    noVideos.adsMode = game::AdsMode::None;
+    game::Kelvari::Initialize(noVideos);
+
+    Tap(CentreOf(offer));
+
+    // The main scene again: its menu, and a player standing at the start.
+    EXPECT_TRUE(StepUntil([] { return game::GamePhase::Menu(); }, 2.0f)) << "the level went on";
+    EXPECT_TRUE(placements.empty());
+    EXPECT_FALSE(game::GCM::Playing);
+    world.StepFixed(2);
+    ASSERT_NE(game::PlayerScript::Instance, nullptr);
+    EXPECT_FALSE(game::PlayerScript::Instance->dead);
+}
+
 } // namespace
 } // namespace screens_test

@@ -156,6 +156,23 @@ TEST_F(MultiplierBar, RefusedVideoEndsTheScreenWithoutExtraCoins) {
     EXPECT_EQ(game::GCM::Instance->coinBalance(), BANKED + EARNED);
 }
 
+// A claim pressed once the video has gone (the network dropped, the advert supply ran out) must
+// not leave the screen waiting for it: the skip button has already shrunk away.
+TEST_F(MultiplierBar, AVideoGoneByTheClaimEndsTheScreenWithoutExtraCoins) {
+    MultiplierRVScript& offer = CompleteWithOffer();
+    world.StepFixed(40);
+    game::KelvariSettings noVideos;
+    noVideos.dataDirectory = folder.path();
+    noVideos.initDelay = 0.0f;
+    noVideos.adsMode = game::AdsMode::None;
+    game::Kelvari::Initialize(noVideos);
+    Tap(CentreOf(offer.getBtn->gameObject()));
+    world.StepFixed(40);
+    EXPECT_TRUE(placements.empty());
+    EXPECT_TRUE(GamePhase::Menu());
+    EXPECT_EQ(game::GCM::Instance->coinBalance(), BANKED + EARNED);
+}
+
 struct BothButtonsCase {
     const char* name;
     bool claimFirst;

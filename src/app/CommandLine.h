@@ -22,10 +22,17 @@ struct Options {
     std::string language;
     int windowWidth = 540;
     int windowHeight = 1110;
+    // --window was given, so the stored window size does not apply.
+    bool windowGiven = false;
+    bool fullscreen = false;
     std::string screenshot;
     int atFrame = 30;
     std::string report;
     std::string botPolicy = "accept";
+    std::string record;
+    std::string replay;
+    // The whole command line, as a replay file keeps it.
+    std::vector<std::string> commandLine;
 };
 
 enum class ParseOutcome { Run, ExitSuccess, ExitFailure };

@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include "app/BuildInfo.h"
-#include "app/ProgramHelp.h"
 #include "game/core/ABTestRemoteConfig.h"
 
 #include <CLI/CLI.hpp>
@@ -64,9 +62,12 @@ std::string ProblemWithRun(const Options& options) {
 
 } // namespace
 
-ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
+ParseOutcome ParseCommandLine(int argc, char** argv, Options& options,
+                              const ProgramDescription& program) {
     CLI::App cli{"slapstreet: a one-finger street runner"};
-    cli.footer([] { return ProgramHelpFooter(); });
+    if (program.helpFooter) {
+        cli.footer(program.helpFooter);
+    }
     std::string window;
     options.commandLine.assign(argv, argv + argc);
     cli.add_option("--scene", options.scene, "Start in this scene instead of the loading scene");
@@ -116,10 +117,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
           "--ads", "--platform", "--offline", "--language", "--scene", "--window", "--frames"}) {
         replay->excludes(cli.get_option(recorded));
     }
-    cli.set_version_flag("--version",
-                         std::string("slapstreet ") + PROGRAM_VERSION + " (commit " +
-                             PROGRAM_COMMIT + ")",
-                         "Print the version and the commit, and exit");
+    if (!program.version.empty()) {
+        cli.set_version_flag("--version", program.version,
+                             "Print the version and the commit, and exit");
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

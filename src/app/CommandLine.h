@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,14 @@ struct Options {
 
 enum class ParseOutcome { Run, ExitSuccess, ExitFailure };
 
-// Reads the command line into `options`; prints help or the error itself.
-ParseOutcome ParseCommandLine(int argc, char** argv, Options& options);
+// What --version and --help say beyond the options; the program's own build fills it.
+struct ProgramDescription {
+    std::string version;
+    std::function<std::string()> helpFooter;
+};
+
+// Reads the command line into `options`; prints help, the version or the error itself.
+ParseOutcome ParseCommandLine(int argc, char** argv, Options& options,
+                              const ProgramDescription& program = {});
 
 } // namespace app

@@ -50,6 +50,7 @@ void BuildPausePanel(const ScreenBuild& build) {
     engine::RectTransform& panel = AddFullPanel(holder.transform(), "Panel");
     pause.Panel = &panel.gameObject();
     AddBackdrop(panel.transform(), DIM);
+    AddEmoji(panel.transform(), "Icon", "⏸️", {CENTER, {0.0f, 560.0f}, {220.0f, 220.0f}});
     engine::Text& title = AddLabel(panel.transform(), "Title", "PAUSED",
                                    {CENTER, {0.0f, 330.0f}, {900.0f, 170.0f}}, 150.0f, WHITE);
     build.Translate(GROUP, title);

@@ -5,11 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/OfflineDate.h"
+#include "game/economy/OfflineEarningsManager.h"
 #include "game/economy/ReviveScript.h"
 #include "game/system/PauseScreen.h"
 #include "game/system/PauseTuning.h"
 #include "game/system/QuitPrompt.h"
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -93,6 +96,32 @@ TEST_F(BackKey, DeclinesTheReviveOfferOnceAndTheFailScreenFollows) {
     world.StepFixed(FRAMES_PER_SECOND);
     EXPECT_EQ(GamesFinished(), finishedBefore + 1) << "declined once, the game ends once";
     EXPECT_TRUE(game::GamePhase::Fail());
+}
+
+TEST_F(BackKey, DeclinesTheOfflineEarningsThenAsksToQuit) {
+    using namespace std::chrono_literals;
+    const engine::WallTime lastVisit = engine::WallTime::Local(2026, 5, 1, 18, 0, 0, 2h);
+    engine::WallTime now = lastVisit;
+    now.instant += 65min;
+    engine::Device::SetClock([now] { return now; });
+    const std::string stored = game::OfflineDate::Encode(lastVisit);
+    engine::PlayerPrefs::SetString(game::OfflineEarningsManager::LAST_COLLECT, stored);
+    engine::PlayerPrefs::SetInt("coin", 100);
+    game::OfflineEarningsManager::_canCollect = true;
+    LoadMainScene(3);
+    ASSERT_TRUE(Find("OfflineEarnings/Popup").activeSelf());
+
+    PressBack();
+    EXPECT_FALSE(Find("OfflineEarnings/Popup").activeSelf());
+    EXPECT_FALSE(QuitAsked()) << "one press closes one panel";
+    world.StepFixed(FRAMES_PER_SECOND);
+    EXPECT_EQ(game::GCM::Instance->coinBalance(), 100) << "declined, nothing is paid";
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::OfflineEarningsManager::LAST_COLLECT), stored)
+        << "the time away keeps counting";
+    PressBack();
+    EXPECT_TRUE(QuitAsked());
+    engine::Device::SetClock({});
+    game::OfflineEarningsManager::_canCollect = true;
 }
 
 TEST_F(BackKey, DoesNothingWhileAnAdvertCountsDown) {

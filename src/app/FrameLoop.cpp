@@ -131,8 +131,9 @@ int FrameLoop::RunWindowed(engine::Window& window) {
 }
 
 void FrameLoop::WindowWentAway(const bool away) {
-    // A replay plays the focus changes it recorded, not the ones of the window showing it.
-    if (replay_ != nullptr) {
+    // A replay plays the focus changes it recorded, not the ones of the window showing it;
+    // the bot plays on whether or not anyone watches.
+    if (replay_ != nullptr || bot_ != nullptr) {
         return;
     }
     if (recorder_ != nullptr) {

@@ -39,7 +39,8 @@ const CLI::Validator FLAG_ASSIGNMENT(
 
 // A run with neither a window nor an end of its own would step frames until killed.
 bool EndsByItself(const Options& options) {
-    return options.frames || options.levels || !options.screenshot.empty();
+    return options.frames || options.levels || !options.screenshot.empty() ||
+           !options.replay.empty();
 }
 
 // What makes these options a run that cannot do what was asked, or empty.
@@ -47,6 +48,10 @@ std::string ProblemWithRun(const Options& options) {
     if (options.headless && !EndsByItself(options)) {
         return "--headless runs until it is stopped: add --frames N, --autoplay --levels N or "
                "--screenshot FILE";
+    }
+    if (!options.report.empty() && !options.autoplay && options.record.empty() &&
+        options.replay.empty()) {
+        return "--report needs --autoplay, --record FILE or --replay FILE";
     }
     if (!options.screenshot.empty() && options.frames && *options.frames < options.atFrame) {
         return "--frames " + std::to_string(*options.frames) +
@@ -57,9 +62,14 @@ std::string ProblemWithRun(const Options& options) {
 
 } // namespace
 
-ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
+ParseOutcome ParseCommandLine(int argc, char** argv, Options& options,
+                              const ProgramDescription& program) {
     CLI::App cli{"slapstreet: a one-finger street runner"};
+    if (program.helpFooter) {
+        cli.footer(program.helpFooter);
+    }
     std::string window;
+    options.commandLine.assign(argv, argv + argc);
     cli.add_option("--scene", options.scene, "Start in this scene instead of the loading scene");
     cli.add_flag("--headless", options.headless, "No window and no sound card; fixed frame time");
     cli.add_option("--frames", options.frames, "Stop after this many frames")
@@ -82,22 +92,41 @@ ParseOutcome ParseCommandLine(int argc, char** argv, Options& options) {
         ->check(CLI::IsMember({"android", "desktop"}));
     cli.add_flag("--offline", options.offline, "Report no internet connection");
     cli.add_option("--language", options.language, "System language (for example en, ja, pt)");
-    cli.add_option("--window", window, "Window size WxH (default 540x1110)");
+    CLI::Option* windowOption =
+        cli.add_option("--window", window, "Window size WxH (default 540x1110, or as last left)");
+    cli.add_flag("--fullscreen", options.fullscreen,
+                 "Start in full screen (F11 switches while playing)");
     CLI::Option* screenshot = cli.add_option("--screenshot", options.screenshot,
                                              "Write a PNG of frame --at-frame and exit");
     cli.add_option("--at-frame", options.atFrame, "Frame of the screenshot")
         ->check(CLI::PositiveNumber)
         ->needs(screenshot);
-    cli.add_option("--report", options.report, "With --autoplay: one JSON line per level attempt")
-        ->needs(autoplay);
+    cli.add_option("--report", options.report,
+                   "With --autoplay, --record or --replay: one JSON line per level attempt");
     cli.add_option("--bot-policy", options.botPolicy, "With --autoplay: accept or decline offers")
         ->check(CLI::IsMember({"accept", "decline", "random"}))
         ->needs(autoplay);
+    CLI::Option* record = cli.add_option("--record", options.record,
+                                         "Write this run to a replay file as it is played");
+    CLI::Option* replay = cli.add_option(
+        "--replay", options.replay,
+        "Play a replay file back (with its own seed, flags, settings and stored progress)");
+    record->excludes(replay);
+    for (const char* recorded :
+         {"--autoplay", "--levels", "--bot-policy", "--seed", "--data-dir", "--flags", "--flag",
+          "--ads", "--platform", "--offline", "--language", "--scene", "--window", "--frames"}) {
+        replay->excludes(cli.get_option(recorded));
+    }
+    if (!program.version.empty()) {
+        cli.set_version_flag("--version", program.version,
+                             "Print the version and the commit, and exit");
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error) == 0 ? ParseOutcome::ExitSuccess : ParseOutcome::ExitFailure;
     }
+    options.windowGiven = windowOption->count() > 0;
     if (!window.empty() && !ParseWindowSize(window, options)) {
         std::fprintf(stderr,
                      "--window: expected WxH such as 540x1110, each side 16 to 8192, got '%s'\n",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,15 +23,29 @@ struct Options {
     std::string language;
     int windowWidth = 540;
     int windowHeight = 1110;
+    // --window was given, so the stored window size does not apply.
+    bool windowGiven = false;
+    bool fullscreen = false;
     std::string screenshot;
     int atFrame = 30;
     std::string report;
     std::string botPolicy = "accept";
+    std::string record;
+    std::string replay;
+    // The whole command line, as a replay file keeps it.
+    std::vector<std::string> commandLine;
 };
 
 enum class ParseOutcome { Run, ExitSuccess, ExitFailure };
 
-// Reads the command line into `options`; prints help or the error itself.
-ParseOutcome ParseCommandLine(int argc, char** argv, Options& options);
+// What --version and --help say beyond the options; the program's own build fills it.
+struct ProgramDescription {
+    std::string version;
+    std::function<std::string()> helpFooter;
+};
+
+// Reads the command line into `options`; prints help, the version or the error itself.
+ParseOutcome ParseCommandLine(int argc, char** argv, Options& options,
+                              const ProgramDescription& program = {});
 
 } // namespace app

@@ -1,9 +1,13 @@
 #include "app/FrameLoop.h"
 
+#include "app/bot/AttemptReporter.h"
 #include "app/bot/AutoplayBot.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 
@@ -26,21 +30,60 @@ double SecondsNow() {
 }
 
 void TellInputTheSurface(engine::World& world, const engine::Window& window) {
-    world.GetService<engine::Input>().SetSurface({window.windowWidth(), window.windowHeight()},
-                                                 {window.drawableWidth(), window.drawableHeight()});
+    world.GetService<engine::Input>().SetSurface(
+        {window.windowWidth(), window.windowHeight()},
+        {window.outputWidth(), window.outputHeight()},
+        {window.areaX(), window.areaY(), window.drawableWidth(), window.drawableHeight()});
 }
 
 } // namespace
 
 bool FrameLoop::FramesLeft() const {
-    return stop_ == 0 && (!options_.frames || engine::Time::frameCount() < *options_.frames) &&
-           (bot_ == nullptr || !bot_->finished());
+    return stop_ == 0 && !world_.quitRequested() &&
+           (!options_.frames || engine::Time::frameCount() < *options_.frames) &&
+           (bot_ == nullptr || !bot_->finished()) &&
+           (replay_ == nullptr || FrameIndex() < replay_->frames());
+}
+
+int FrameLoop::FrameIndex() const {
+    return world_.GetService<engine::Input>().framesApplied();
 }
 
 void FrameLoop::BeforeFrame() {
+    if (replay_ != nullptr) {
+        replay_->BeforeFrame(world_, FrameIndex());
+    }
+    if (recorder_ != nullptr &&
+        (engine::Screen::width() != screenWidth_ || engine::Screen::height() != screenHeight_)) {
+        // The first frame's size is in the start line; later ones are events.
+        if (screenWidth_ != 0) {
+            recorder_->ScreenSize(FrameIndex(), engine::Screen::width(), engine::Screen::height());
+        }
+    }
+    screenWidth_ = engine::Screen::width();
+    screenHeight_ = engine::Screen::height();
     if (bot_ != nullptr) {
         bot_->BeforeFrame();
     }
+    if (reporter_ != nullptr) {
+        reporter_->BeforeFrame(world_);
+    }
+}
+
+void FrameLoop::AfterLastFrame() {
+    if (reporter_ != nullptr) {
+        reporter_->Finish(world_);
+    }
+    if (windowState_) {
+        SaveWindowState(*windowState_);
+    }
+}
+
+float FrameLoop::ReplayFrameTime(const float otherwise) const {
+    if (replay_ == nullptr) {
+        return otherwise;
+    }
+    return replay_->FrameTime(FrameIndex()).value_or(engine::Time::fixedFrameTime());
 }
 
 int FrameLoop::ExitCode() const {
@@ -50,8 +93,9 @@ int FrameLoop::ExitCode() const {
 int FrameLoop::RunHeadless() {
     while (FramesLeft()) {
         BeforeFrame();
-        world_.StepFixed();
+        world_.Step(ReplayFrameTime(engine::Time::fixedFrameTime()));
     }
+    AfterLastFrame();
     return ExitCode();
 }
 
@@ -71,13 +115,50 @@ int FrameLoop::RunWindowed(engine::Window& window) {
         }
         window.SetVSync(engine::Time::vSyncCount());
         BeforeFrame();
-        world_.Step(NextFrameTime());
+        const float frameTime = ReplayFrameTime(NextFrameTime());
+        if (recorder_ != nullptr && recordFrameTimes_) {
+            recorder_->FrameTime(FrameIndex(), frameTime);
+        }
+        world_.Step(frameTime);
         if (ScreenshotDue()) {
+            AfterLastFrame();
             return TakeScreenshot();
         }
         WaitForTargetFrameRate();
     }
+    AfterLastFrame();
     return ExitCode();
+}
+
+void FrameLoop::WindowWentAway(const bool away) {
+    // A replay plays the focus changes it recorded, not the ones of the window showing it;
+    // the bot plays on whether or not anyone watches.
+    if (replay_ != nullptr || bot_ != nullptr) {
+        return;
+    }
+    if (recorder_ != nullptr) {
+        recorder_->Focus(FrameIndex(), away);
+    }
+    world_.SendApplicationPause(away);
+}
+
+void FrameLoop::ToggleFullscreen(engine::Window& window) {
+    window.SetFullscreen(!window.fullscreen());
+    SurfaceChanged(window);
+}
+
+void FrameLoop::SurfaceChanged(engine::Window& window) {
+    window.RefreshSize();
+    TellInputTheSurface(world_, window);
+    if (!windowState_) {
+        return;
+    }
+    windowState_->fullscreen = window.fullscreen();
+    if (!window.fullscreen()) {
+        windowState_->width = window.windowWidth();
+        windowState_->height = window.windowHeight();
+    }
+    SaveWindowState(*windowState_);
 }
 
 bool FrameLoop::PumpEvents(engine::Window& window) {
@@ -87,17 +168,22 @@ bool FrameLoop::PumpEvents(engine::Window& window) {
         if (event.type == SDL_QUIT) {
             return false;
         }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
+            event.key.repeat == 0) {
+            ToggleFullscreen(window);
+        }
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                window.RefreshSize();
-                TellInputTheSurface(world_, window);
+                SurfaceChanged(window);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
-                world_.SendApplicationPause(true);
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                WindowWentAway(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
-                world_.SendApplicationPause(false);
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                WindowWentAway(false);
                 break;
             default:
                 break;

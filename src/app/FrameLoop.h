@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/WindowState.h"
 
 #include <csignal>
+#include <optional>
 
 namespace engine {
 class Window;
@@ -12,8 +14,14 @@ class World;
 namespace app {
 
 namespace bot {
+class AttemptReporter;
 class AutoplayBot;
-}
+} // namespace bot
+
+namespace replay {
+class ReplayPlayer;
+class ReplayRecorder;
+} // namespace replay
 
 // Runs frames until the run is over and returns the program's exit code.
 class FrameLoop {
@@ -23,6 +31,17 @@ public:
 
     // The bot acts before every frame; the loop ends when it is done and returns its code.
     void SetBot(bot::AutoplayBot* bot) { bot_ = bot; }
+    // Watches a run the bot does not play, for its report.
+    void SetReporter(bot::AttemptReporter* reporter) { reporter_ = reporter; }
+    // Hears the frame times (unless they are fixed), focus changes and screen sizes.
+    void SetRecorder(replay::ReplayRecorder* recorder, bool fixedFrameTime) {
+        recorder_ = recorder;
+        recordFrameTimes_ = !fixedFrameTime;
+    }
+    // Plays the replay's frames, with its frame times and focus changes, and ends with it.
+    void SetReplay(replay::ReplayPlayer* replay) { replay_ = replay; }
+    // The player's window: F11 and resizes are stored as they happen. Empty for tools.
+    void SetWindowState(std::optional<WindowState> state) { windowState_ = state; }
 
     // Fixed frame time, no window, no GL.
     int RunHeadless();
@@ -32,8 +51,14 @@ public:
 
 private:
     bool FramesLeft() const;
+    int FrameIndex() const;
     void BeforeFrame();
+    void AfterLastFrame();
     int ExitCode() const;
+    float ReplayFrameTime(float otherwise) const;
+    void WindowWentAway(bool away);
+    void ToggleFullscreen(engine::Window& window);
+    void SurfaceChanged(engine::Window& window);
     // False when the window was closed.
     bool PumpEvents(engine::Window& window);
     float NextFrameTime();
@@ -46,6 +71,13 @@ private:
     const volatile std::sig_atomic_t& stop_;
     double lastFrameStart_ = 0.0;
     bot::AutoplayBot* bot_ = nullptr;
+    bot::AttemptReporter* reporter_ = nullptr;
+    replay::ReplayRecorder* recorder_ = nullptr;
+    bool recordFrameTimes_ = false;
+    replay::ReplayPlayer* replay_ = nullptr;
+    std::optional<WindowState> windowState_;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
 };
 
 } // namespace app

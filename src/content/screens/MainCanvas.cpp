@@ -6,6 +6,7 @@
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
+#include "content/screens/SystemScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +44,9 @@ game::CanvasScript& BuildMainCanvas(engine::World& world, game::LocalizationScri
     BuildRewardLayer(build);
     BuildSettingsPanel(build);
     BuildNoInternetPopup(build);
+    BuildPausePanel(build);
+    BuildQuitPrompt(build);
+    BuildBackKey(build);
     return flow;
 }
 

@@ -14,6 +14,7 @@
 #include "game/economy/CoinAnimScript.h"
 #include "game/economy/OldGenericRewardAnimator.h"
 #include "game/finish/MultiplierRVScript.h"
+#include "game/system/BackHandler.h"
 
 #include <array>
 #include <memory>
@@ -156,6 +157,7 @@ void BuildMultiplierBar(const ScreenBuild& build, engine::Transform& ending, eng
     AddGetButton(build, offer, ending);
     AddSkipButton(build, offer, ending);
     WireCoinBurst(offer);
+    game::BackHandler::Attach(ending.gameObject(), [&offer] { offer.OnDeclineClicked(); });
 }
 
 } // namespace content::screens

@@ -12,6 +12,7 @@
 #include "game/economy/ReviveScript.h"
 #include "game/finish/TapTapViewport.h"
 #include "game/level/LevelScript.h"
+#include "game/system/BackHandler.h"
 
 #include <string>
 
@@ -51,6 +52,7 @@ void BuildCountdownPanel(const ScreenBuild& build, engine::Transform& overlay,
     decline.onClick.Subscribe([&offers, panel] { offers.Decline(panel); });
     build.Translate("failScreen", ButtonLabel(decline));
     offers.skipBtns[panel] = &decline.transform();
+    game::BackHandler::Attach(root.gameObject(), [&offers, panel] { offers.Decline(panel); });
     root.gameObject().SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/OfflineEarningsView.h"
+#include "game/system/BackHandler.h"
 
 namespace content::screens {
 
@@ -61,6 +62,7 @@ void BuildOfflinePopup(const ScreenBuild& build) {
         AddIconButton(card.transform(), "Close", "✖️",
                       {TOP_RIGHT, {-20.0f, -20.0f}, {110.0f, 110.0f}}, RED, RED_LIP);
     close.onClick.Subscribe([&view] { view.OnCloseClicked(); });
+    game::BackHandler::Attach(root.gameObject(), [&view] { view.OnCloseClicked(); });
     root.gameObject().SetActive(false);
 }
 

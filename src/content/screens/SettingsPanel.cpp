@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CanvasScript.h"
+#include "game/system/BackHandler.h"
 
 #include <functional>
 
@@ -86,6 +87,7 @@ void BuildSettingsPanel(const ScreenBuild& build) {
                                       {BOTTOM, {0.0f, 120.0f}, {440.0f, 130.0f}}, RED, RED_LIP);
     close.onClick.Subscribe([&flow] { flow.OpenSettings(false); });
     build.Translate("settings", ButtonLabel(close));
+    game::BackHandler::Attach(panel.gameObject(), [&flow] { flow.OpenSettings(false); });
     panel.gameObject().SetActive(false);
 }
 

@@ -99,6 +99,28 @@ void AudioService::OnFrame(FramePhase phase) {
     }
 }
 
+void AudioService::SetPaused(const bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (paused) {
+        for (const Ref<AudioSource>& source : sources_) {
+            if (AudioSource* live = source.Get(); live != nullptr && live->isPlaying()) {
+                live->Pause();
+                heldByPause_.push_back(source);
+            }
+        }
+        return;
+    }
+    for (const Ref<AudioSource>& source : heldByPause_) {
+        if (AudioSource* live = source.Get()) {
+            live->UnPause();
+        }
+    }
+    heldByPause_.clear();
+}
+
 std::optional<DeviceVoiceState> AudioService::DeviceStateOf(const AudioSource& source) {
     AudioDevice* audio = device();
     return audio != nullptr ? audio->Read(source.deviceVoice()) : std::nullopt;

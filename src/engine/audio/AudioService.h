@@ -42,6 +42,11 @@ public:
     // The pose of the listener heard last frame (the origin when there is none).
     const ListenerPose& listenerPose() const { return listenerPose_; }
 
+    // Holds every playing source where it is, as the application does while it is away; a
+    // source started meanwhile plays. Resuming plays on only the sources this pause held.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
     // What the device itself reports about a source's main voice, for tools and tests.
     std::optional<DeviceVoiceState> DeviceStateOf(const AudioSource& source);
 
@@ -54,6 +59,8 @@ private:
     std::vector<Ref<AudioListener>> listeners_;
     ListenerPose listenerPose_;
     int framesSinceBufferSweep_ = 0;
+    bool paused_ = false;
+    std::vector<Ref<AudioSource>> heldByPause_;
 };
 
 } // namespace engine

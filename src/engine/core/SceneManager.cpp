@@ -22,6 +22,14 @@ const SceneManager::Builder* SceneManager::Find(const std::string& name) {
     return found == Scenes().end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> SceneManager::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Scenes()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     World::Current().RequestSceneLoad(name);
 }

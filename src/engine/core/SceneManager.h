@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
 
     static void Register(const std::string& name, Builder builder);
     static const Builder* Find(const std::string& name);
+    // The registered scenes' names, sorted.
+    static std::vector<std::string> Names();
     static void LoadScene(const std::string& name);
     static const std::string& activeSceneName();
 };

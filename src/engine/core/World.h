@@ -58,6 +58,9 @@ public:
 
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+    // Asks the program running the frames to stop after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     RoutineScheduler& routines() { return routines_; }
 
@@ -102,6 +105,7 @@ private:
     std::string pendingScene_;
     bool sceneLoadPending_ = false;
     std::string activeScene_;
+    bool quitRequested_ = false;
     RoutineScheduler routines_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
     World* previous_ = nullptr;

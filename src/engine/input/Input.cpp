@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace engine {
 
@@ -16,14 +17,16 @@ namespace {
 
 // SDL reports the mouse in window points from the top left.
 glm::vec2 PointToPixel(const InputState& state, float x, float y) {
-    return {x * state.pixelsPerPoint.x,
-            static_cast<float>(state.heightPixels) - y * state.pixelsPerPoint.y};
+    return glm::vec2(x * state.pixelsPerPoint.x,
+                     static_cast<float>(state.heightPixels) - y * state.pixelsPerPoint.y) -
+           state.areaOffset;
 }
 
 // SDL reports fingers as 0..1 of the window from the top left.
 glm::vec2 NormalizedToPixel(const InputState& state, float x, float y) {
-    return {x * static_cast<float>(state.widthPixels),
-            (1.0f - y) * static_cast<float>(state.heightPixels)};
+    return glm::vec2(x * static_cast<float>(state.widthPixels),
+                     (1.0f - y) * static_cast<float>(state.heightPixels)) -
+           state.areaOffset;
 }
 
 } // namespace
@@ -87,8 +90,13 @@ bool Input::GetKeyUp(Key key) {
 }
 
 void Input::SetSurface(glm::ivec2 windowPoints, glm::ivec2 drawablePixels) {
+    SetSurface(windowPoints, drawablePixels, {0, 0, drawablePixels.x, drawablePixels.y});
+}
+
+void Input::SetSurface(glm::ivec2 windowPoints, glm::ivec2 drawablePixels, glm::ivec4 area) {
     state_->widthPixels = drawablePixels.x;
     state_->heightPixels = drawablePixels.y;
+    state_->areaOffset = glm::vec2(static_cast<float>(area.x), static_cast<float>(area.y));
     if (windowPoints.x > 0 && windowPoints.y > 0) {
         state_->pixelsPerPoint = glm::vec2(drawablePixels) / glm::vec2(windowPoints);
     }
@@ -101,7 +109,7 @@ void Input::QueueEvent(const SDL_Event& event) {
 void Input::UseScript(std::shared_ptr<ScriptedInput> script) {
     script_ = std::move(script);
     queued_.clear();
-    state_->fingers.CancelAll();
+    CancelAllFingers();
 }
 
 void Input::OnFrame(FramePhase phase) {
@@ -115,23 +123,113 @@ void Input::OnFrame(FramePhase phase) {
         ApplyQueuedEvents();
     }
     state_->EndFrame();
+    ++framesApplied_;
+}
+
+void Input::Record(ScriptedInput::Step step) const {
+    if (recorder_) {
+        step.frame = framesApplied_;
+        recorder_(step);
+    }
+}
+
+void Input::PressFinger(const std::int64_t source, const glm::vec2 position) {
+    state_->fingers.Press(source, position);
+    if (!recorder_) {
+        return;
+    }
+    auto [entry, added] = recordedFingers_.try_emplace(source, 0);
+    if (added) {
+        // The lowest number no other finger down holds, as a script numbers its fingers.
+        const auto held = [this, source](const int number) {
+            return std::any_of(recordedFingers_.begin(), recordedFingers_.end(),
+                               [source, number](const auto& other) {
+                                   return other.first != source && other.second == number;
+                               });
+        };
+        int number = 0;
+        while (held(number)) {
+            ++number;
+        }
+        entry->second = number;
+    }
+    Record({ScriptedInput::Action::Press, entry->second, position, std::nullopt, std::nullopt});
+}
+
+void Input::MoveFinger(const std::int64_t source, const glm::vec2 position) {
+    state_->fingers.Move(source, position);
+    if (const auto found = recordedFingers_.find(source); found != recordedFingers_.end()) {
+        Record({ScriptedInput::Action::Move, found->second, position, std::nullopt, std::nullopt});
+    }
+}
+
+void Input::ReleaseFinger(const std::int64_t source, const bool canceled) {
+    state_->fingers.Release(source, canceled);
+    if (const auto found = recordedFingers_.find(source); found != recordedFingers_.end()) {
+        Record({canceled ? ScriptedInput::Action::Cancel : ScriptedInput::Action::Release,
+                found->second, glm::vec2(0.0f), std::nullopt, std::nullopt});
+        recordedFingers_.erase(found);
+    }
+}
+
+void Input::CancelAllFingers() {
+    state_->fingers.CancelAll();
+    for (const auto& [source, number] : recordedFingers_) {
+        Record(
+            {ScriptedInput::Action::Cancel, number, glm::vec2(0.0f), std::nullopt, std::nullopt});
+    }
+    recordedFingers_.clear();
+}
+
+void Input::PointAt(const glm::vec2 position) {
+    state_->pointerPosition = position;
+    Record({ScriptedInput::Action::Point, 0, position, std::nullopt, std::nullopt});
+}
+
+void Input::PressKey(const Key key) {
+    state_->keys.Press(static_cast<int>(key));
+    if (key != Key::None) {
+        ScriptedInput::Step step{ScriptedInput::Action::KeyDown, 0, glm::vec2(0.0f), std::nullopt,
+                                 std::nullopt};
+        step.key = key;
+        Record(step);
+    }
+}
+
+void Input::ReleaseKey(const Key key) {
+    state_->keys.Release(static_cast<int>(key));
+    if (key != Key::None) {
+        ScriptedInput::Step step{ScriptedInput::Action::KeyUp, 0, glm::vec2(0.0f), std::nullopt,
+                                 std::nullopt};
+        step.key = key;
+        Record(step);
+    }
 }
 
 void Input::ApplyScript() {
     for (const ScriptedInput::Step& step : script_->TakeDueSteps(Time::unscaledDeltaTime())) {
-        const int source = FingerTracker::ScriptSource(step.finger);
+        const std::int64_t source = FingerTracker::ScriptSource(step.finger);
         switch (step.action) {
         case ScriptedInput::Action::Press:
-            state_->fingers.Press(source, step.position);
+            PressFinger(source, step.position);
             break;
         case ScriptedInput::Action::Move:
-            state_->fingers.Move(source, step.position);
+            MoveFinger(source, step.position);
             break;
         case ScriptedInput::Action::Release:
-            state_->fingers.Release(source, false);
+            ReleaseFinger(source, false);
             break;
         case ScriptedInput::Action::Cancel:
-            state_->fingers.Release(source, true);
+            ReleaseFinger(source, true);
+            break;
+        case ScriptedInput::Action::KeyDown:
+            PressKey(step.key);
+            break;
+        case ScriptedInput::Action::KeyUp:
+            ReleaseKey(step.key);
+            break;
+        case ScriptedInput::Action::Point:
+            PointAt(step.position);
             break;
         }
     }
@@ -152,27 +250,27 @@ void Input::ApplyEvent(const SDL_Event& event) {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
             break; // the mouse, already read as the mouse
         }
-        state.fingers.Press(FingerTracker::DeviceSource(event.tfinger.fingerId),
-                            NormalizedToPixel(state, event.tfinger.x, event.tfinger.y));
+        PressFinger(FingerTracker::DeviceSource(event.tfinger.fingerId),
+                    NormalizedToPixel(state, event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERMOTION:
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
             break;
         }
-        state.fingers.Move(FingerTracker::DeviceSource(event.tfinger.fingerId),
-                           NormalizedToPixel(state, event.tfinger.x, event.tfinger.y));
+        MoveFinger(FingerTracker::DeviceSource(event.tfinger.fingerId),
+                   NormalizedToPixel(state, event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERUP:
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
             break;
         }
-        state.fingers.Release(FingerTracker::DeviceSource(event.tfinger.fingerId), false);
+        ReleaseFinger(FingerTracker::DeviceSource(event.tfinger.fingerId), false);
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            state.pointerPosition = PointToPixel(state, static_cast<float>(event.motion.x),
-                                                 static_cast<float>(event.motion.y));
-            state.fingers.Move(FingerTracker::MOUSE_SOURCE, state.pointerPosition);
+            PointAt(PointToPixel(state, static_cast<float>(event.motion.x),
+                                 static_cast<float>(event.motion.y)));
+            MoveFinger(FingerTracker::MOUSE_SOURCE, state.pointerPosition);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -185,16 +283,20 @@ void Input::ApplyEvent(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-            state.keys.Press(static_cast<int>(KeyFromSdl(event.key.keysym.sym)));
+            PressKey(KeyFromSdl(event.key.keysym.sym));
         }
         break;
     case SDL_KEYUP:
-        state.keys.Release(static_cast<int>(KeyFromSdl(event.key.keysym.sym)));
+        ReleaseKey(KeyFromSdl(event.key.keysym.sym));
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            state.fingers.CancelAll();
-            state.keys.ReleaseAll();
+            CancelAllFingers();
+            for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+                if (state.keys.held(key)) {
+                    ReleaseKey(static_cast<Key>(key));
+                }
+            }
             state.extraButtons.ReleaseAll();
         }
         break;
@@ -205,13 +307,13 @@ void Input::ApplyEvent(const SDL_Event& event) {
 
 void Input::ApplyMouseButton(int sdlButton, bool down, glm::vec2 position) {
     InputState& state = *state_;
-    state.pointerPosition = position;
+    PointAt(position);
     if (sdlButton == SDL_BUTTON_LEFT) {
         // On desktop the left button is the finger.
         if (down) {
-            state.fingers.Press(FingerTracker::MOUSE_SOURCE, position);
+            PressFinger(FingerTracker::MOUSE_SOURCE, position);
         } else {
-            state.fingers.Release(FingerTracker::MOUSE_SOURCE, false);
+            ReleaseFinger(FingerTracker::MOUSE_SOURCE, false);
         }
         return;
     }

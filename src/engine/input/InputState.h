@@ -26,8 +26,10 @@ public:
     glm::vec2 pointerPosition{0.0f};
     glm::vec2 mousePosition{0.0f};
 
+    // The drawable in pixels, and the part of it the game is drawn in.
     int widthPixels = 540;
     int heightPixels = 1110;
+    glm::vec2 areaOffset{0.0f};
     glm::vec2 pixelsPerPoint{1.0f};
 };
 

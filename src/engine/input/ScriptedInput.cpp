@@ -32,6 +32,18 @@ ScriptedInput& ScriptedInput::CancelAtFrame(int frame, int finger) {
     return Add({Action::Cancel, finger, glm::vec2(0.0f), frame, std::nullopt});
 }
 
+ScriptedInput& ScriptedInput::KeyDownAtFrame(int frame, Key key) {
+    Step step{Action::KeyDown, 0, glm::vec2(0.0f), frame, std::nullopt};
+    step.key = key;
+    return Add(step);
+}
+
+ScriptedInput& ScriptedInput::KeyUpAtFrame(int frame, Key key) {
+    Step step{Action::KeyUp, 0, glm::vec2(0.0f), frame, std::nullopt};
+    step.key = key;
+    return Add(step);
+}
+
 ScriptedInput& ScriptedInput::PressAtTime(float seconds, glm::vec2 position, int finger) {
     return Add({Action::Press, finger, position, std::nullopt, seconds});
 }
@@ -81,6 +93,11 @@ void ScriptedInput::Move(glm::vec2 position, int finger) {
 
 void ScriptedInput::Release(int finger) {
     ReleaseAtFrame(frame_, finger);
+}
+
+void ScriptedInput::TapKey(Key key) {
+    KeyDownAtFrame(frame_, key);
+    KeyUpAtFrame(frame_ + 1, key);
 }
 
 std::vector<ScriptedInput::Step> ScriptedInput::TakeDueSteps(float unscaledDeltaTime) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Key.h"
+
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
@@ -11,7 +13,8 @@ namespace engine {
 // that same frame. Positions are pixels with the origin at the bottom left.
 class ScriptedInput {
 public:
-    enum class Action { Press, Move, Release, Cancel };
+    // Point moves the mouse pointer with no finger down, as a desktop mouse does.
+    enum class Action { Press, Move, Release, Cancel, KeyDown, KeyUp, Point };
 
     struct Step {
         Action action = Action::Press;
@@ -19,12 +22,18 @@ public:
         glm::vec2 position{0.0f};
         std::optional<int> frame;
         std::optional<float> time;
+        // For KeyDown and KeyUp.
+        Key key = Key::None;
     };
 
     ScriptedInput& PressAtFrame(int frame, glm::vec2 position, int finger = 0);
     ScriptedInput& MoveAtFrame(int frame, glm::vec2 position, int finger = 0);
     ScriptedInput& ReleaseAtFrame(int frame, int finger = 0);
     ScriptedInput& CancelAtFrame(int frame, int finger = 0);
+    ScriptedInput& KeyDownAtFrame(int frame, Key key);
+    ScriptedInput& KeyUpAtFrame(int frame, Key key);
+    // Adds a step as written, for scripts read back from a file.
+    ScriptedInput& AddStep(const Step& step) { return Add(step); }
     ScriptedInput& PressAtTime(float seconds, glm::vec2 position, int finger = 0);
     ScriptedInput& MoveAtTime(float seconds, glm::vec2 position, int finger = 0);
     ScriptedInput& ReleaseAtTime(float seconds, int finger = 0);
@@ -36,6 +45,8 @@ public:
     void Press(glm::vec2 position, int finger = 0);
     void Move(glm::vec2 position, int finger = 0);
     void Release(int finger = 0);
+    // A key pressed on the next frame and let go on the one after.
+    void TapKey(Key key);
 
     // The actions due on the frame being played, in the order they were written; advances the
     // script's clock by `unscaledDeltaTime` for the following frame.

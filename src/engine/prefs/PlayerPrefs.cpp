@@ -79,6 +79,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
 }
+std::vector<StoredValue> PlayerPrefs::AllValues() {
+    std::vector<StoredValue> values;
+    for (PrefsStore::Row& row : Store().ReadAll()) {
+        values.push_back({std::move(row.key), row.kind, std::move(row.value)});
+    }
+    return values;
+}
+
 void PlayerPrefs::Save() {
     Store().Checkpoint();
 }

@@ -2,8 +2,16 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace engine {
+
+struct StoredValue {
+    std::string key;
+    int kind = 0;
+    std::variant<int, float, std::string> value;
+};
 
 // The persisted key-value store. Every read and write goes straight to the database.
 class PlayerPrefs {
@@ -25,6 +33,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Every stored value as (key, kind, value): kind 0 int, 1 float, 2 string; by key.
+    static std::vector<StoredValue> AllValues();
     // Writes are committed at once; this only checkpoints the write-ahead log.
     static void Save();
 };

@@ -348,6 +348,31 @@ void PrefsStore::Report(const char* operation, const std::string& key) const {
                   database_ != nullptr ? sqlite3_errmsg(database_) : "no store");
 }
 
+std::vector<PrefsStore::Row> PrefsStore::ReadAll() {
+    std::vector<Row> rows;
+    if (database_ == nullptr) {
+        return rows;
+    }
+    sqlite3_stmt* scan = nullptr;
+    if (sqlite3_prepare_v2(database_, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &scan,
+                           nullptr) != SQLITE_OK) {
+        Report("listing", "*");
+        return rows;
+    }
+    while (sqlite3_step(scan) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(scan, 0));
+        const int kind = sqlite3_column_int(scan, 1);
+        if (key == nullptr) {
+            continue;
+        }
+        if (auto value = ColumnValue(scan, 2, kind)) {
+            rows.push_back({key, kind, std::move(*value)});
+        }
+    }
+    sqlite3_finalize(scan);
+    return rows;
+}
+
 std::optional<PrefsStore::Value> PrefsStore::Read(const std::string& key, Kind expected) {
     if (database_ == nullptr) {
         return std::nullopt;

@@ -36,12 +36,14 @@ public:
     void DeleteAll();
     void Checkpoint();
 
-    // One stored value as read back from a damaged file.
+    // One stored value as read back from a damaged file, or listed by ReadAll.
     struct Row {
         std::string key;
         int kind;
         Value value;
     };
+    // Every readable value, by key.
+    std::vector<Row> ReadAll();
 
 private:
     enum class Opening { Opened, Unavailable, Damaged };

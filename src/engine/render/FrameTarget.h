@@ -17,6 +17,8 @@ public:
     unsigned resolvedFramebuffer() const { return resolved_; }
     void Resolve() const;
     void BlitToWindow(int windowWidth, int windowHeight) const;
+    // Into the part of the window at (x, y) of that size, the rest of the window cleared black.
+    void BlitToWindowArea(int x, int y, int width, int height) const;
     int width() const { return width_; }
     int height() const { return height_; }
 

@@ -100,8 +100,13 @@ void RenderService::OnFrame(FramePhase phase) {
     if (phase != FramePhase::Render) {
         return;
     }
-    if (!frameKept_ && pipeline_->ready() && QualitySettings::RenderScale() < 1.0f) {
+    if (!frameKept_ && !window_.letterboxed() && pipeline_->ready() &&
+        QualitySettings::RenderScale() < 1.0f) {
         DrawStraightToWindow();
+    } else if (window_.letterboxed()) {
+        DrawFrame();
+        output().BlitToWindowArea(window_.areaX(), window_.areaY(), window_.drawableWidth(),
+                                  window_.drawableHeight());
     } else {
         DrawFrame();
         output().BlitToWindow(window_.drawableWidth(), window_.drawableHeight());

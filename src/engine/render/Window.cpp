@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 #include <string_view>
@@ -97,10 +98,28 @@ Window::~Window() {
 }
 
 void Window::RefreshSize() {
-    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    SDL_GL_GetDrawableSize(window_, &outputWidth_, &outputHeight_);
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-    drawableWidth_ = std::max(1, drawableWidth_);
-    drawableHeight_ = std::max(1, drawableHeight_);
+    outputWidth_ = std::max(1, outputWidth_);
+    outputHeight_ = std::max(1, outputHeight_);
+    drawableWidth_ = outputWidth_;
+    drawableHeight_ = outputHeight_;
+    areaX_ = 0;
+    areaY_ = 0;
+    const float outputAspect = static_cast<float>(outputWidth_) / static_cast<float>(outputHeight_);
+    if (fullscreen_ && letterboxAspect_ > 0.0f) {
+        if (outputAspect > letterboxAspect_) {
+            drawableWidth_ =
+                std::max(1, static_cast<int>(
+                                std::lround(static_cast<float>(outputHeight_) * letterboxAspect_)));
+            areaX_ = (outputWidth_ - drawableWidth_) / 2;
+        } else {
+            drawableHeight_ = std::max(
+                1,
+                static_cast<int>(std::lround(static_cast<float>(outputWidth_) / letterboxAspect_)));
+            areaY_ = (outputHeight_ - drawableHeight_) / 2;
+        }
+    }
     Screen::SetSize(drawableWidth_, drawableHeight_);
     float diagonal = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(window_);
@@ -108,6 +127,19 @@ void Window::RefreshSize() {
         SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0) {
         Screen::SetDpi(diagonal);
     }
+}
+
+void Window::SetFullscreen(const bool fullscreen) {
+    if (fullscreen == fullscreen_) {
+        return;
+    }
+    const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    if (SDL_SetWindowFullscreen(window_, mode) != 0) {
+        spdlog::warn("cannot {} full screen ({})", fullscreen ? "go" : "leave", SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+    RefreshSize();
 }
 
 void Window::SetVSync(int count) {

@@ -29,9 +29,21 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // The drawable size in pixels, which high-DPI screens make larger than the window's size.
+    // The size in pixels the game is drawn at: the whole drawable (which high-DPI screens make
+    // larger than the window's size), or in full screen the portrait letterbox inside it.
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
+    // Where that area sits in the whole drawable, from its bottom left, and the whole size.
+    int areaX() const { return areaX_; }
+    int areaY() const { return areaY_; }
+    int outputWidth() const { return outputWidth_; }
+    int outputHeight() const { return outputHeight_; }
+    bool letterboxed() const { return areaX_ != 0 || areaY_ != 0; }
+    // A borderless window over the whole display; the game keeps `aspect` (width over height)
+    // inside it, with black bars. Off gives the window back its size.
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const { return fullscreen_; }
+    void SetLetterboxAspect(float aspect) { letterboxAspect_ = aspect; }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
     bool offscreen() const { return offscreen_; }
@@ -54,6 +66,12 @@ private:
     int drawableHeight_ = 0;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
+    int areaX_ = 0;
+    int areaY_ = 0;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    bool fullscreen_ = false;
+    float letterboxAspect_ = 540.0f / 1110.0f;
     bool offscreen_ = false;
     bool ownsVideo_ = false;
     int vSync_ = -1;

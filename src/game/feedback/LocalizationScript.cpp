@@ -90,6 +90,9 @@ std::vector<LocalizableText>* LocalizationScript::GroupNamed(std::string_view gr
     if (group == "ingameScreen") {
         return &ingameScreen;
     }
+    if (group == "system") {
+        return &system;
+    }
     return nullptr;
 }
 
@@ -120,6 +123,7 @@ void LocalizationScript::Localize() {
     LocalizeArray(completeScreen);
     LocalizeArray(failScreen);
     LocalizeArray(ingameScreen);
+    LocalizeArray(system);
 }
 
 void LocalizationScript::LocalizeLevels() {

@@ -40,6 +40,8 @@ public:
     std::vector<LocalizableText> completeScreen;
     std::vector<LocalizableText> failScreen;
     std::vector<LocalizableText> ingameScreen;
+    // The quit question and the pause panel.
+    std::vector<LocalizableText> system;
     // The main canvas's level labels, which its screen hands over before calling Localize; they
     // read "Level N" when the language is not translated.
     std::vector<engine::Ref<engine::Text>> canvasLevelTexts;

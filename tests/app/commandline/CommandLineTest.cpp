@@ -60,7 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UnknownFlag", {"--flag", "BossLevl=true"}, "the flags are ABTestGAName"},
         Refused{"FlagOfTheWrongType", {"--flag", "Ramp=yes"}, "'Ramp' takes true, false"},
         Refused{"FlagWithoutAValue", {"--flag", "Ramp"}, "expected Name=value"},
-        Refused{"WindowTooSmall", {"--window", "8x8"}, "each side 16 to 8192"}),
+        Refused{"WindowTooSmall", {"--window", "8x8"}, "each side 16 to 8192"},
+        Refused{"ReplayWithASeedOfItsOwn",
+                {"--replay", "r.replay", "--seed", "3"},
+                "--seed excludes --replay"},
+        Refused{"ReplayWithOtherFlags",
+                {"--replay", "r.replay", "--flag", "Ramp=true"},
+                "--flag excludes --replay"},
+        Refused{"ReplayPlayedByTheBot",
+                {"--replay", "r.replay", "--autoplay"},
+                "--autoplay excludes --replay"},
+        Refused{"RecordingAReplay", {"--replay", "r.replay", "--record", "s.replay"}, "excludes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Accepted {
@@ -92,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"HeadlessScreenshot", {"--headless", "--screenshot", "s.png", "--at-frame", "5"}},
         Accepted{"ScreenshotBeforeTheLastFrame",
                  {"--headless", "--screenshot", "s.png", "--at-frame", "5", "--frames", "5"}},
+        Accepted{"HeadlessReplayEndsWithItsFile",
+                 {"--headless", "--replay", "r.replay", "--report", "r.jsonl"}},
+        Accepted{"RecordedPersonWithAReport",
+                 {"--record", "r.replay", "--report", "r.jsonl", "--fullscreen"}},
         Accepted{"FlagsOnTopOfAFile",
                  {"--flags", "defaults", "--flag", "Ramp=1", "--flag", "ABTestGAName=b=2"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -104,6 +118,8 @@ TEST(CommandLine, ReadsTheValuesItAccepts) {
     EXPECT_EQ(parsed.options.flags, (std::vector<std::string>{"Ramp=true", "BossLevel=0"}));
     EXPECT_EQ(parsed.options.windowWidth, 180);
     EXPECT_EQ(parsed.options.windowHeight, 370);
+    EXPECT_TRUE(parsed.options.windowGiven);
+    EXPECT_EQ(parsed.options.commandLine.at(1), "--headless");
 }
 
 } // namespace

@@ -66,4 +66,34 @@ TEST_F(OverlayAndWindow, AResizedWindowDrawsAtItsNewSize) {
     EXPECT_TRUE(Near(Pixel(79, 99), {255, 0, 0, 255}, 1));
 }
 
+// Full screen keeps the game's portrait shape in the middle of a wide window, and the game
+// (its frame, the Screen size) is as large as that letterbox.
+TEST_F(OverlayAndWindow, FullScreenDrawsTheGameInAPortraitLetterbox) {
+    AddCamera({0, 0, 0}, {0, 0, 0}, {1, 0, 0, 1});
+    const int oldWidth = window.windowWidth();
+    const int oldHeight = window.windowHeight();
+    SDL_SetWindowSize(window.sdlWindow(), 400, 200);
+    window.SetLetterboxAspect(0.5f);
+    window.SetFullscreen(true);
+    const int outputWidth = window.outputWidth();
+    const int outputHeight = window.outputHeight();
+    const int gameWidth = window.drawableWidth();
+    const int gameHeight = window.drawableHeight();
+    const int areaX = window.areaX();
+    const int screenWidth = engine::Screen::width();
+    Draw();
+    window.SetFullscreen(false);
+    SDL_SetWindowSize(window.sdlWindow(), oldWidth, oldHeight);
+    window.RefreshSize();
+
+    ASSERT_GT(outputWidth, outputHeight) << "the window is wide";
+    EXPECT_EQ(gameHeight, outputHeight);
+    EXPECT_EQ(gameWidth, outputHeight / 2);
+    EXPECT_EQ(areaX, (outputWidth - gameWidth) / 2);
+    EXPECT_EQ(screenWidth, gameWidth);
+    EXPECT_EQ(width, gameWidth) << "the frame is drawn at the letterbox's size";
+    EXPECT_FALSE(window.letterboxed()) << "leaving full screen gives the whole window back";
+    EXPECT_EQ(window.drawableWidth(), window.outputWidth());
+}
+
 } // namespace

@@ -13,8 +13,8 @@ TEST_F(ScreenTranslations, EveryLabelTheScreensHandOverIsTranslatedIntoEveryLang
     game::LocalizationScript* localization = game::LocalizationScript::Instance;
     ASSERT_NE(localization, nullptr);
     const std::vector<game::LocalizableText>* groups[] = {
-        &localization->settings, &localization->noConnection, &localization->completeScreen,
-        &localization->failScreen, &localization->ingameScreen};
+        &localization->settings,   &localization->noConnection, &localization->completeScreen,
+        &localization->failScreen, &localization->ingameScreen, &localization->system};
     std::vector<std::string> handedOver;
     for (const std::vector<game::LocalizableText>* group : groups) {
         for (const game::LocalizableText& entry : *group) {
@@ -25,8 +25,9 @@ TEST_F(ScreenTranslations, EveryLabelTheScreensHandOverIsTranslatedIntoEveryLang
                 << "'" << label->text() << "'";
         }
     }
-    for (const char* expected : {"FREEZE", "FROZEN!", "TAP TO CONTINUE", "GANG MODE", "BOSS LEVEL",
-                                 "BONUS LEVEL", "REVIVE", "SKIP LEVEL", "NO, THANKS", "CLAIM"}) {
+    for (const char* expected :
+         {"FREEZE", "FROZEN!", "TAP TO CONTINUE", "GANG MODE", "BOSS LEVEL", "BONUS LEVEL",
+          "REVIVE", "SKIP LEVEL", "NO, THANKS", "CLAIM", "Quit?", "PAUSED", "RESUME"}) {
         EXPECT_NE(std::find(handedOver.begin(), handedOver.end(), expected), handedOver.end())
             << "'" << expected << "' is not handed to the localization";
     }

@@ -4,6 +4,7 @@
 #include "app/WindowOpener.h"
 #include "app/bot/AutoplayBot.h"
 #include "app/bot/ScratchFolder.h"
+#include "app/bot/StateDump.h"
 #include "content/ContentCatalogue.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -31,6 +32,10 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) {
     interrupted = 1;
+}
+
+void OnStateDumpRequest(int) {
+    bot::RequestStateDump();
 }
 
 unsigned ChooseSeed(const Options& options) {
@@ -92,6 +97,7 @@ int RunApplication(const Options& options, const game::ContentCatalogue& catalog
     }
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    std::signal(SIGUSR1, OnStateDumpRequest);
 
     std::unique_ptr<bot::LevelReport> report;
     if (!OpenReport(options, report)) {

@@ -7,6 +7,7 @@
 #include "app/bot/AttemptReporter.h"
 #include "app/bot/AutoplayBot.h"
 #include "app/bot/ScratchFolder.h"
+#include "app/bot/StateDump.h"
 #include "app/replay/ReplayPlayer.h"
 #include "app/replay/ReplayRecorder.h"
 #include "app/replay/ReplayStartSettings.h"
@@ -39,6 +40,10 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) {
     interrupted = 1;
+}
+
+void OnStateDumpRequest(int) {
+    bot::RequestStateDump();
 }
 
 unsigned ChooseSeed(const Options& options) {
@@ -141,6 +146,7 @@ int RunApplication(const Options& given, const game::ContentCatalogue& catalogue
     }
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    std::signal(SIGUSR1, OnStateDumpRequest);
 
     // A replay brings its own seed, flags, settings and stored progress.
     Options options = given;

@@ -1,6 +1,7 @@
 #include "app/bot/AutoplayBot.h"
 
 #include "app/bot/LanePlanner.h"
+#include "app/bot/StateDump.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -40,6 +41,9 @@ void AutoplayBot::BeforeFrame() {
     if (finished_) {
         return;
     }
+    if (TakeStateDumpRequest()) {
+        spdlog::warn("autoplay: state asked for: {}", DescribeState(world_, screens_.lastTap()));
+    }
     if (game::GCM::Playing) {
         street_.Update(world_);
     }
@@ -54,8 +58,8 @@ void AutoplayBot::BeforeFrame() {
         framesWithoutProgress_ = std::min(framesWithoutProgress_, tracker_.framesInAttempt());
     }
     if (framesWithoutProgress_ > settings_.stuckFrames) {
-        spdlog::error("autoplay: no level attempt ended in {} frames; the bot is stuck",
-                      settings_.stuckFrames);
+        spdlog::error("autoplay: no level attempt ended in {} frames; the bot is stuck: {}",
+                      settings_.stuckFrames, DescribeState(world_, screens_.lastTap()));
         Stop(1);
         return;
     }

@@ -241,12 +241,16 @@ bool ScreenDriver::AnswerOffer(const engine::Transform& canvas, std::optional<Ta
 
 std::optional<Tap> ScreenDriver::Choose(const engine::World& world) {
     std::optional<Tap> tap = ChooseOnScreen(world);
-    if (tap || game::GCM::Playing || game::Kelvari::IsAdvertShowing()) {
+    if (!tap && !game::GCM::Playing && !game::Kelvari::IsAdvertShowing()) {
+        ++quietFrames_;
+        tap = SearchForAWayOn(world);
+    } else {
         quietFrames_ = 0;
-        return tap;
     }
-    ++quietFrames_;
-    return SearchForAWayOn(world);
+    if (tap) {
+        lastTap_ = tap->what;
+    }
+    return tap;
 }
 
 std::optional<Tap> ScreenDriver::SearchForAWayOn(const engine::World& world) {

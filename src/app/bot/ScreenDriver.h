@@ -43,6 +43,9 @@ public:
     static const engine::Transform* FindReadyButton(const engine::Transform& root,
                                                     std::string_view name);
 
+    // What the last tap answered, for the log of a run that stopped moving on.
+    const char* lastTap() const { return lastTap_; }
+
 private:
     // True while a revive or skip offer holds the screen; `tap` answers it once it can.
     bool AnswerOffer(const engine::Transform& canvas, std::optional<Tap>& tap);
@@ -63,6 +66,7 @@ private:
     int multiplierFrames_ = 0;
     // Frames in a row with nothing to answer; a search for a way on waits for a quiet screen.
     int quietFrames_ = 0;
+    const char* lastTap_ = "none";
 };
 
 } // namespace app::bot

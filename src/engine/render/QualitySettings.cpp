@@ -71,7 +71,7 @@ int QualitySettings::ParticleLimit(int maxParticles) {
 }
 
 float QualitySettings::RenderScale() {
-    const float scale = getenv("PROBE_SCALE") ? atof(getenv("PROBE_SCALE")) : current().renderScale;
+    const float scale = current().renderScale;
     // NaN falls back to the full size rather than to the smallest.
     return std::isnan(scale) ? 1.0f : std::clamp(scale, MIN_RENDER_SCALE, 1.0f);
 }

@@ -32,12 +32,13 @@ bool PressIsOnInterface() {
     return events != nullptr && events->IsPointerOverGameObject();
 }
 
-void RaiseFreeze(const bool frozen) {
-    PedestrianScript::FreezeAll(frozen);
-    FreezeRV::OnFreeze.Invoke(frozen);
-}
-
 } // namespace
+
+void FreezeRV::RaiseFreeze(const bool frozen) {
+    frozen_ = frozen;
+    PedestrianScript::FreezeAll(frozen);
+    OnFreeze.Invoke(frozen);
+}
 
 FreezeRV* FreezeRV::Instance() {
     if (registered_ == nullptr && engine::World::HasCurrent()) {
@@ -58,6 +59,10 @@ void FreezeRV::Awake() {
 
 void FreezeRV::OnDestroy() {
     PlayerScript::OnPlayerDeath.Unsubscribe(deathSubscription_);
+    // The pause is static: a level left while frozen must not start the next one paused.
+    if (frozen_ && GamePhase::IsPaused()) {
+        GamePhase::SetIsPaused(false);
+    }
     if (registered_ == this) {
         registered_ = nullptr;
         PlayerScript::hooks.toggleFreezeButton = nullptr;
@@ -165,6 +170,21 @@ engine::Routine FreezeRV::ThawAfterDelay() {
 
 void FreezeRV::OnPlayerDeath() {
     SetContainerShown(false);
+    EndFreezeAtOnce();
+}
+
+void FreezeRV::EndFreezeAtOnce() {
+    // A death while frozen ends the freeze: the fail flow must not sit under a frozen,
+    // paused run that no press can resume.
+    if (!frozen_) {
+        return;
+    }
+    StopAllRoutines();
+    GamePhase::SetIsPaused(false);
+    if (FreezeScreen != nullptr) {
+        FreezeScreen->SetActive(false);
+    }
+    RaiseFreeze(false);
 }
 
 } // namespace game

@@ -53,11 +53,14 @@ private:
     bool ContainerShown() const;
     void SetContainerShown(bool shown);
     void FreezePlayer();
+    void RaiseFreeze(bool frozen);
+    void EndFreezeAtOnce();
     engine::Routine ShowVideoAfterDelay();
     engine::Routine ResumeOnPress();
     engine::Routine ThawAfterDelay();
 
     engine::Event<>::Subscription deathSubscription_;
+    bool frozen_ = false;
     inline static FreezeRV* registered_ = nullptr;
 };
 

@@ -192,7 +192,8 @@ engine::Routine CopScript::StartRunning() {
             engine::Destroy(&gameObject(), REMOVE_DELAY);
             co_return;
         }
-        if (!player->jumping && glm::distance(own, target) < LEAP_DISTANCE) {
+        // A paused run (the freeze) holds the charge: no leap at a player who cannot dodge.
+        if (GCM::Playing && !player->jumping && glm::distance(own, target) < LEAP_DISTANCE) {
             co_await Leap();
             co_return;
         }
@@ -202,6 +203,8 @@ engine::Routine CopScript::StartRunning() {
 
 engine::Routine CopScript::Leap() {
     PedestrianScript& ped = *pedestrian;
+    // Marked as a leap, so a freeze removes the cop mid-air as it does a leaping chaser.
+    ped.jumping = true;
     ped.Handler().SetEnabled(false);
     if (ped.anim) {
         ped.anim->SetTrigger("jumpOver");

@@ -1,5 +1,6 @@
 #include "CopFixture.h"
 #include "engine/core/Templates.h"
+#include "game/street/PedestrianScript.h"
 
 namespace {
 
@@ -123,6 +124,41 @@ TEST_F(RunningCop, ItsLeapKillsOnlyAPlayerItsHipsPassWithinOne) {
         }
         EXPECT_EQ(player->causeOfDeath, kills ? "cop" : "");
         engine::Destroy(&cop->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(RunningCop, AFreezeStopsItsLeapAtAPlayerWhoCannotDodge) {
+    // Paused while close, the cop holds its charge; frozen mid-dive, it is taken off the street
+    // as a leaping chaser is.
+    const struct {
+        const char* what;
+        bool pausedBeforeTheLeap;
+    } cases[] = {
+        {"paused within leap distance", true},
+        {"frozen mid-leap", false},
+    };
+    for (const auto& [what, pausedBeforeTheLeap] : cases) {
+        SCOPED_TRACE(what);
+        killed = nullptr;
+        MovePlayerTo(0.0f);
+        game::GCM::Playing = !pausedBeforeTheLeap;
+        CopScript* cop = Line({0.0f, 0, 5.0f});
+        const engine::Ref<engine::GameObject> body = &cop->gameObject();
+        Frames(pausedBeforeTheLeap ? FramesFor(2.0f) : 10);
+        if (pausedBeforeTheLeap) {
+            EXPECT_FALSE(cop->pedestrian->jumping) << "no leap while the run is paused";
+        } else {
+            ASSERT_TRUE(cop->pedestrian->jumping) << "the cop dived";
+            game::GCM::Playing = false;
+            game::PedestrianScript::FreezeAll(true);
+            EXPECT_FALSE(body->activeSelf());
+        }
+        Frames(FramesFor(1.5f));
+        EXPECT_EQ(killed, nullptr);
+        game::PedestrianScript::FreezeAll(false);
+        game::GCM::Playing = true;
+        engine::Destroy(body.Get());
         Frames(1);
     }
 }

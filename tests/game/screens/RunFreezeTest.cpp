@@ -139,5 +139,32 @@ TEST_F(RunFreeze, PlayerDeathHidesTheButton) {
     EXPECT_FALSE(freeze.Container->activeSelf());
 }
 
+TEST_F(RunFreeze, ADeathWhileFrozenEndsTheFreezeSoTheFailScreenCanBeAnswered) {
+    FreezeRV& freeze = RunWithCrowdBehind(3);
+    std::vector<bool> raised;
+    const auto subscription = FreezeRV::OnFreeze.Subscribe([&](bool on) { raised.push_back(on); });
+    Chase(3.0f, 3);
+    Tap(CentreOf(Find("FreezeOffer/FreezeButton/Button")));
+    ASSERT_TRUE(GamePhase::IsPaused());
+    game::PlayerScript::Instance->Die(false);
+    EXPECT_FALSE(GamePhase::IsPaused());
+    EXPECT_FALSE(freeze.FreezeScreen->activeSelf()) << "no frozen overlay over what follows";
+    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+    world.StepFixed(80);
+    EXPECT_EQ(placements, std::vector<std::string>{})
+        << "the video of a freeze cut short never shows";
+    FreezeRV::OnFreeze.Unsubscribe(subscription);
+}
+
+TEST_F(RunFreeze, ALevelLeftWhileFrozenDoesNotStartTheNextOnePaused) {
+    RunWithCrowdBehind(3);
+    Chase(3.0f, 3);
+    Tap(CentreOf(Find("FreezeOffer/FreezeButton/Button")));
+    ASSERT_TRUE(GamePhase::IsPaused());
+    crowd.clear();
+    LoadMainScene(3);
+    EXPECT_FALSE(GamePhase::IsPaused());
+}
+
 } // namespace
 } // namespace screens_test

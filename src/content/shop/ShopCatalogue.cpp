@@ -26,9 +26,12 @@ constexpr int ACCESSORY_IDS = 1;
 constexpr int SKIN_IDS = 101;
 
 // Where worn objects sit on the holders of the head and the hands.
-constexpr glm::vec3 HAT_OFFSET{0.0f, 0.12f, -0.03f};
+constexpr glm::vec3 HAT_OFFSET{0.0f, 0.07f, -0.03f};
 constexpr glm::vec3 HELD_OFFSET{0.0f, -0.08f, 0.06f};
 constexpr glm::vec3 HELD_TURN{0.0f, 0.0f, 0.0f};
+
+constexpr float RUNNER_FRAME_SCALE = 1.1f;
+constexpr glm::vec3 RUNNER_FRAME_POSITION{0.0f, 0.9f, 6.0f};
 
 struct Accessory {
     const char* name;
@@ -131,6 +134,10 @@ std::vector<model::ItemConfigPointer> Items() {
         auto compo = std::make_shared<game::SkinMatCompositionScriptable>();
         compo->m_SkinMaterial = paint.material;
         compo->m_ShopPreview._3dPreview = SkinPreviewTemplate(paint.name);
+        // Every runner is the same size: one framing fits them all.
+        compo->m_ShopPreview._AutoPoSc = false;
+        compo->m_ShopPreview._CameraScale = RUNNER_FRAME_SCALE;
+        compo->m_ShopPreview._CameraPosition = RUNNER_FRAME_POSITION;
         items.push_back(Config(paint.name, id++, Label::Skins, paint.swatch, compo, first));
         first = false;
     }

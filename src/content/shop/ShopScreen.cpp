@@ -64,6 +64,8 @@ Preview BuildPreviewStage(engine::World& world) {
     spin.speed = 40.0f;
     engine::GameObject& eye = *world.CreateGameObject("Preview Camera", &stage.transform());
     eye.transform().SetLocalPosition({0.0f, 0.5f, PREVIEW_CAMERA_DISTANCE});
+    // Cameras look along their forward axis: this one turns back to face the model's front.
+    eye.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     auto& camera = *eye.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 1.0f;

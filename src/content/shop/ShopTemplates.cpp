@@ -72,6 +72,13 @@ void BuildItem(engine::GameObject& root) {
     icon.rectTransform()->Stretch({34.0f, 34.0f}, {-34.0f, -26.0f});
     tile.collectibleIcon = &icon;
     tile.defaultSprite = engine::Sprite::Emoji("❔");
+    // Locked items show what they are, under a padlock, so the page is worth browsing.
+    tile.alwaysDisplayCollectibleIcon = true;
+    tile.rouletteColor = TILE_SELECTED;
+    engine::Image& lock =
+        AddEmoji(root.transform(), "Lock", "🔒", {TOP_LEFT, {44.0f, -44.0f}, {70.0f, 70.0f}});
+    lock.raycastTarget = false;
+    tile.lockedImage = &lock.gameObject();
     auto& toggle = *root.AddComponent<engine::Toggle>();
     toggle.targetGraphic = &background;
     toggle.graphic = &ring;
@@ -85,6 +92,8 @@ void BuildItem(engine::GameObject& root) {
     engine::Image& sparkle =
         AddEmoji(root.transform(), "Shard", "✨", {TOP_RIGHT, {-30.0f, -30.0f}, {64.0f, 64.0f}});
     sparkle.raycastTarget = false;
+    // Unseen until a partial unlock punches it up.
+    sparkle.transform().SetLocalScale(glm::vec3(0.0f));
     tile.shardAnimation = &sparkle.gameObject();
 }
 

@@ -73,6 +73,13 @@ void ItemVisual::SetHighlighted(const bool highlighted) {
     transform().SetLocalScale(glm::vec3(highlighted ? SELECTED_SCALE : 1.0f));
 }
 
+void ItemVisual::SetRouletteMark(const bool marked) {
+    SetHighlighted(marked);
+    if (backgroundImage) {
+        backgroundImage->color = marked ? rouletteColor : color;
+    }
+}
+
 bool ItemVisual::IsOn() const {
     return toggle && toggle->isOn();
 }
@@ -108,9 +115,12 @@ void ItemVisual::PlayShardAnimation() {
     if (!shardAnimation || !shardAnimation->activeInHierarchy()) {
         return;
     }
-    engine::Tween::Kill(shardAnimation->transform());
-    shardAnimation->transform().SetLocalScale(glm::vec3(1.0f));
-    engine::Tween::PunchScale(shardAnimation->transform(), glm::vec3(SHARD_PUNCH), SHARD_SECONDS);
+    engine::Transform& shard = shardAnimation->transform();
+    engine::Tween::Kill(shard);
+    shard.SetLocalScale(glm::vec3(0.0f));
+    engine::Tween::Sequence()
+        ->Append(engine::Tween::Scale(shard, 1.0f + SHARD_PUNCH, SHARD_SECONDS * 0.5f))
+        ->Append(engine::Tween::Scale(shard, 0.0f, SHARD_SECONDS * 0.5f));
 }
 
 } // namespace game::Palvex::Shop::UI

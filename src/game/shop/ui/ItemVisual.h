@@ -30,6 +30,8 @@ public:
     engine::Sprite defaultSprite;
     engine::Ref<engine::Toggle> toggle;
     glm::vec4 color{1.0f};
+    // The background while the roulette stops on this tile.
+    glm::vec4 rouletteColor{1.0f, 0.84f, 0.16f, 1.0f};
     engine::Ref<engine::Text> quantity;
     // Played after a partial unlock.
     engine::Ref<engine::GameObject> shardAnimation;
@@ -40,6 +42,8 @@ public:
     void Initialize(ItemPointer item, engine::ToggleGroup* group);
     void UpdateUI();
     void SetHighlighted(bool highlighted);
+    // The roulette's mark: larger and in its colour.
+    void SetRouletteMark(bool marked);
     bool IsOn() const;
 
 private:

@@ -177,7 +177,7 @@ void ShopPayment::HighlightRandomTile() {
                                  engine::Random::Range(0, static_cast<int>(candidates.size())))];
     for (const engine::Ref<ItemVisual>& tile : currentPage->items) {
         if (tile) {
-            tile->SetHighlighted(tile.Get() == chosen);
+            tile->SetRouletteMark(tile.Get() == chosen);
         }
     }
 }
@@ -189,6 +189,7 @@ void ShopPayment::FinishUnlock() {
     if (currentPage) {
         for (const engine::Ref<ItemVisual>& tile : currentPage->items) {
             if (tile) {
+                tile->SetRouletteMark(false);
                 tile->SetHighlighted(tile->IsOn());
             }
         }

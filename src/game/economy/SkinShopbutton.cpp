@@ -80,8 +80,12 @@ void SkinShopbutton::Start() {
         MigrateOldRewardSkins();
         Subscribe();
         DressPlayer();
+    } else if (Shop::m_IsInit()) {
+        // The flags turned the shop off: nothing of an earlier load's shop stays in use.
+        Shop::Uninitialize();
     }
-    if (GCM::cl() < FIRST_SHOP_LEVEL) {
+    // Without the shop there is nothing behind the button.
+    if (GCM::cl() < FIRST_SHOP_LEVEL || !Shop::m_IsInit()) {
         gameObject().SetActive(false);
     }
 }

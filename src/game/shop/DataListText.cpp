@@ -78,6 +78,7 @@ public:
                 return std::nullopt;
             }
             at_ = end + 2;
+            SkipSpaces();
         }
         XmlRecord record;
         const std::optional<std::string> type = OpenTag();

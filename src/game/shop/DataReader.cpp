@@ -55,6 +55,9 @@ std::optional<std::filesystem::path> DataReader::PathInFolder(const std::string&
 }
 
 std::optional<std::filesystem::path> DataReader::JsonPath(const std::string& fileName) {
+    if (fileName.empty()) {
+        return PathInFolder(fileName);
+    }
     const bool hasExtension = fileName.size() >= JSON_EXTENSION.size() &&
                               fileName.compare(fileName.size() - JSON_EXTENSION.size(),
                                                JSON_EXTENSION.size(), JSON_EXTENSION) == 0;

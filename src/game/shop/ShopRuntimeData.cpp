@@ -86,27 +86,24 @@ void ShopRuntimeData::RemoveDisabledItems() {
     }
 }
 
-ItemPointer ShopRuntimeData::UsedItemOf(const int pageId) const {
-    const PageLink<ItemPointer>* const link = FindLink(_links, pageId);
-    if (link == nullptr) {
-        return nullptr;
-    }
-    const auto used = std::find_if(link->items.begin(), link->items.end(),
-                                   [](const ItemPointer& item) { return item->IsUsed(); });
-    return used == link->items.end() ? nullptr : *used;
-}
-
 ItemPointer ShopRuntimeData::GetSelectedItem(const Category& category) {
+    // The first item in use wins; any other marked in use in the category, on a later page
+    // or on the same one, is cleared, so one item is worn per category.
     ItemPointer selected;
     for (const PagePointer& page : category.pages) {
-        const ItemPointer used = UsedItemOf(page->identifier);
-        if (used == nullptr) {
+        const PageLink<ItemPointer>* const link = FindLink(_links, page->identifier);
+        if (link == nullptr) {
             continue;
         }
-        if (selected == nullptr) {
-            selected = used;
-        } else if (used != selected) {
-            used->SetIsUsed(false);
+        for (const ItemPointer& item : link->items) {
+            if (!item->IsUsed()) {
+                continue;
+            }
+            if (selected == nullptr) {
+                selected = item;
+            } else if (item != selected) {
+                item->SetIsUsed(false);
+            }
         }
     }
     return selected;

@@ -41,7 +41,6 @@ private:
     void RemoveDisabledItems();
     void UpdateUsedItems();
     void UpdatePreselectedItems();
-    ItemPointer UsedItemOf(int pageId) const;
 };
 
 } // namespace game::Palvex::Shop

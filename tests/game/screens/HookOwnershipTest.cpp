@@ -29,7 +29,6 @@ const std::map<std::string, std::string> PENDING_HOOKS = {
     {"PlayerScript::actions.alliesNarutoRun", "gang and bonus"},
     {"PlayerScript::endHooks.startTapTapEnd", "gang and bonus"},
     {"PlayerScript::endHooks.stopTapTap", "gang and bonus"},
-    {"CanvasScript::hooks.shopIsShown", "shop"},
     {"CanvasScript::hooks.showLeaderboard", "meta"},
     {"CanvasScript::hooks.hideLeaderboardChrome", "meta"},
     {"CanvasScript::hooks.tryOpenChestRoom", "meta"},

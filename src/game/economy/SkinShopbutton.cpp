@@ -78,6 +78,8 @@ void SkinShopbutton::Start() {
         Shop::Initialize(m_ShopStruct->shopStructure,
                          BuildLinks(m_ShopStruct->shopStructure, m_ItemsList->items));
         MigrateOldRewardSkins();
+        // What the player owns from the start is on record from the first load on.
+        Shop::SaveProgression();
         Subscribe();
         DressPlayer();
     } else if (Shop::m_IsInit()) {

@@ -3,10 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "game/shop/Shop.h"
+#include "game/shop/ui/ButtonPayment.h"
+#include "game/shop/ui/ButtonReward.h"
 #include "game/shop/ui/CategoryVisual.h"
 #include "game/shop/ui/ItemVisual.h"
+#include "game/shop/ui/MessageViewer.h"
 #include "game/shop/ui/PageVisual.h"
-#include "game/shop/ui/ShopButtons.h"
+#include "game/shop/ui/ShopTitle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -23,6 +23,8 @@ using street::AddPart;
 using street::FlatMaterial;
 using Paint = std::shared_ptr<engine::Material>;
 
+constexpr float HELD_SCALE = 1.7f;
+
 Paint Shiny(const char* name, const glm::vec4 color) {
     Paint paint = FlatMaterial(name, color, 0.7f);
     paint->metallic = 0.6f;
@@ -309,7 +311,12 @@ void RegisterShopModels() {
         engine::Templates::Register({model.name, model.build});
     }
     for (const WornModel& model : HeldObjects()) {
-        engine::Templates::Register({model.name, model.build});
+        const auto build = model.build;
+        engine::Templates::Register({model.name, [build](engine::GameObject& root) {
+                                         build(root);
+                                         // Read from behind the runner, held things are drawn big.
+                                         root.transform().SetLocalScale(glm::vec3(HELD_SCALE));
+                                     }});
     }
     for (const SkinPaint& skin : SkinPaints()) {
         const std::shared_ptr<engine::Material> paint = skin.material;

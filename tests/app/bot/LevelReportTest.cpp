@@ -54,9 +54,8 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
     EXPECT_EQ(landed["upgrades"].dump(), R"({"SPEED":2,"POWER":5})") << "in the menu's order";
     EXPECT_EQ(landed["spent"], 130);
     EXPECT_TRUE(line["upgrades"].is_object()) << "empty, never null";
-    EXPECT_EQ(landed["items"].dump(),
-              R"([{"category":"Skins","name":"Sunny","id":101},)"
-              R"({"category":"Accessories","name":"Crown","id":3}])")
+    EXPECT_EQ(landed["items"].dump(), R"([{"category":"Skins","name":"Sunny","id":101},)"
+                                      R"({"category":"Accessories","name":"Crown","id":3}])")
         << "the worn items in the shop's category order";
     EXPECT_TRUE(line["items"].is_array()) << "empty, never null";
 }

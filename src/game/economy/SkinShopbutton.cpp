@@ -11,6 +11,7 @@
 #include "game/player/SkinUpdater.h"
 #include "game/sdk/Kelvari.h"
 #include "game/shop/Shop.h"
+#include "game/shop/ui/ShopPayment.h"
 
 #include <cmath>
 #include <spdlog/spdlog.h>
@@ -70,6 +71,9 @@ shop::ConfigLinks SkinShopbutton::BuildLinks(const shop::ShopStructure& structur
 
 void SkinShopbutton::Awake() {
     CanvasScript::hooks.shopIsShown = [] { return Shop::IsShown(); };
+    Palvex::Shop::UI::ShopPayment::rewardedVideoAvailable = [] {
+        return Kelvari::IsRewardedVideoAvailable();
+    };
     ShopRewardShop::Install();
 }
 

@@ -5,6 +5,7 @@
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/level/LevelScript.h"
+#include "game/shop/ui/ShopPayment.h"
 #include "game/street/CoinsElement.h"
 #include "game/street/KeyCollectable.h"
 #include "game/street/PedestrianScript.h"
@@ -142,6 +143,8 @@ std::vector<Hook> EveryHook() {
         {"PlayerScript::speedUpgradeFactor",
          [] { return Filled(PlayerScript::speedUpgradeFactor); }},
         {"RewardShop::current", [] { return game::RewardShop::current != nullptr; }},
+        {"ShopPayment::rewardedVideoAvailable",
+         [] { return Filled(game::Palvex::Shop::UI::ShopPayment::rewardedVideoAvailable); }},
         {"GCM::OnCoinChanged",
          OnLive(game::GCM::Instance,
                 [](const game::GCM& gcm) { return !gcm.OnCoinChanged.empty(); })},

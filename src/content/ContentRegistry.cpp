@@ -10,6 +10,7 @@
 #include "content/player/PlayerScene.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/scenes/GameScenes.h"
+#include "content/shop/ShopTemplates.h"
 #include "content/street/HazardTemplates.h"
 #include "content/street/StreetTemplates.h"
 #include "content/uidemo/UiDemoScene.h"
@@ -27,7 +28,7 @@ void RegisterContent() {
     street::RegisterHazardTemplates();
     player::RegisterBoxTemplate();
     economy::RegisterEconomyTemplates();
-    economy::InstallRewardShop();
+    shop::RegisterShopTemplates();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

@@ -11,6 +11,7 @@
 #include "game/finish/MultiplierRVScript.h"
 #include "game/level/LevelScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/shop/Shop.h"
 
 namespace app::bot {
 
@@ -60,6 +61,7 @@ void AttemptTracker::Begin(const double wallSecondsNow) {
     record.spent = menuSpent_;
     menuSpent_ = 0;
     menuBalance_.reset();
+    RecordWornItems(record);
     if (const game::IncrementalManager* upgrades = game::IncrementalManager::Instance()) {
         for (const auto& config : upgrades->Configs) {
             if (config) {
@@ -87,6 +89,16 @@ void AttemptTracker::WatchMenuSpending() {
         menuSpent_ += *menuBalance_ - balance;
     }
     menuBalance_ = balance;
+}
+
+void AttemptTracker::RecordWornItems(LevelRecord& record) {
+    using game::Palvex::Shop::Shop;
+    const auto categories = Shop::GetCategories();
+    for (size_t index = 0; index < categories.size(); ++index) {
+        if (const auto item = Shop::GetSelectedItem(static_cast<int>(index))) {
+            record.items.push_back({categories[index]->name, item->Name(), item->Id()});
+        }
+    }
 }
 
 void AttemptTracker::Follow() {

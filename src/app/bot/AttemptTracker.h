@@ -40,6 +40,7 @@ private:
     void OnLanded(int platform, int earnedBefore, int earnedAfter);
     // Between attempts the balance only falls by what the menu sells.
     void WatchMenuSpending();
+    static void RecordWornItems(LevelRecord& record);
 
     unsigned seed_;
     const StreetScan& street_;

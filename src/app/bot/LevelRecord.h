@@ -33,6 +33,13 @@ struct LevelRecord {
     int coinBalance = 0;
     // Each upgrade's level as the run started, in the menu's order.
     std::vector<std::pair<std::string, int>> upgrades;
+    // The shop item each category wears as the run starts, in the shop's category order.
+    struct WornItem {
+        std::string category;
+        std::string name;
+        int id = 0;
+    };
+    std::vector<WornItem> items;
     // Coins spent on the menu before the run.
     int spent = 0;
     int frames = 0;

@@ -39,6 +39,11 @@ nlohmann::ordered_json ToJson(const LevelRecord& record) {
     }
     line["upgrades"] = upgrades;
     line["spent"] = record.spent;
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const LevelRecord::WornItem& item : record.items) {
+        items.push_back({{"category", item.category}, {"name", item.name}, {"id", item.id}});
+    }
+    line["items"] = items;
     line["frames"] = record.frames;
     line["wallSeconds"] = record.wallSeconds;
     return line;

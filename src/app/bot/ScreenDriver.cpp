@@ -16,6 +16,8 @@
 #include "game/finish/TapTapViewport.h"
 #include "game/player/PlayerScript.h"
 #include "game/sdk/Kelvari.h"
+#include "game/shop/Shop.h"
+#include "game/shop/ui/ShopPayment.h"
 
 #include <array>
 #include <string_view>
@@ -268,6 +270,9 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
     if (const engine::Transform* consent = RootNamed(world, "ConsentScreen")) {
         return TapOn(FindReadyButton(*consent, "Accept"), SCREEN_SETTLE_FRAMES, "consent");
     }
+    if (game::Palvex::Shop::Shop::IsShown()) {
+        return ChooseInShop(world);
+    }
     if (game::CanvasScript::Instance == nullptr) {
         return std::nullopt;
     }
@@ -286,6 +291,8 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
         return Tap{ScreenMiddle(), BOX_SETTLE_FRAMES, "box"};
     }
     if (game::GCM::Playing) {
+        shopVisited_ = false;
+        shopBought_ = false;
         return AnswerFreeze(canvas);
     }
     if (Shown(canvas.Find("FreezeOffer/FreezeScreen"))) {
@@ -339,11 +346,33 @@ std::optional<Tap> ScreenDriver::ChooseOnMenu(const engine::Transform& canvas) {
         return TapOn(FindReadyButton(*popup, "Claim"), SCREEN_SETTLE_FRAMES, "offline earnings");
     }
     if (const engine::Transform* menu = canvas.Find("Menu")) {
+        // The shop first, once a stay: upgrades would otherwise take every coin.
+        if (const engine::Transform* shop = FindReadyButton(*menu, "ShopButton");
+            shop != nullptr && !shopVisited_) {
+            shopVisited_ = true;
+            return TapOn(shop, SCREEN_SETTLE_FRAMES, "shop");
+        }
         if (const engine::Transform* card = AffordableUpgrade(*menu)) {
             return TapOn(card, SCREEN_SETTLE_FRAMES, "upgrade");
         }
     }
     return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "start"};
+}
+
+std::optional<Tap> ScreenDriver::ChooseInShop(const engine::World& world) {
+    const engine::Transform* shop = RootNamed(world, "ShopCanvas");
+    const game::Palvex::Shop::UI::ShopPayment* payment =
+        world.FindObjectOfType<game::Palvex::Shop::UI::ShopPayment>();
+    if (shop == nullptr || (payment != nullptr && payment->IsSpinning())) {
+        return std::nullopt;
+    }
+    if (!shopBought_) {
+        if (const engine::Transform* pay = FindReadyButton(*shop, "Pay")) {
+            shopBought_ = true;
+            return TapOn(pay, SCREEN_SETTLE_FRAMES, "buy item");
+        }
+    }
+    return TapOn(FindReadyButton(*shop, "Close"), SCREEN_SETTLE_FRAMES, "close shop");
 }
 
 } // namespace app::bot

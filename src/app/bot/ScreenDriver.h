@@ -55,6 +55,8 @@ private:
     std::optional<Tap> ClaimMultiplier();
     // The offline popup's claim, then the upgrades the balance can buy, then the run's start.
     std::optional<Tap> ChooseOnMenu(const engine::Transform& canvas);
+    // Inside the open shop: one purchase a visit when the pay button takes it, then close.
+    std::optional<Tap> ChooseInShop(const engine::World& world);
     std::optional<Tap> ChooseOnScreen(const engine::World& world);
     std::optional<Tap> SearchForAWayOn(const engine::World& world);
 
@@ -67,6 +69,9 @@ private:
     // Frames in a row with nothing to answer; a search for a way on waits for a quiet screen.
     int quietFrames_ = 0;
     const char* lastTap_ = "none";
+    // Per stay on the menu: whether the shop was opened and whether an item was bought.
+    bool shopVisited_ = false;
+    bool shopBought_ = false;
 };
 
 } // namespace app::bot

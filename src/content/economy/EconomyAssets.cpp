@@ -1,6 +1,5 @@
 #include "content/economy/EconomyAssets.h"
 
-#include "content/economy/RewardSkinShop.h"
 #include "content/economy/UpgradeValues.h"
 #include "engine/ui/Sprite.h"
 #include "game/economy/IncrementalConfig.h"
@@ -26,10 +25,10 @@ std::shared_ptr<game::IncrementalConfig> MakeUpgrade(const char* id, const char*
     return config;
 }
 
-const std::vector<RewardSkinShop::Skin>& TrackSkins() {
-    static const std::vector<RewardSkinShop::Skin> skins{
-        {"Ninja", "🥷"},  {"Robot", "🤖"}, {"Cowboy", "🤠"},  {"Alien", "👽"},
-        {"Zombie", "🧟"}, {"Clown", "🤡"}, {"Vampire", "🧛"}, {"Astronaut", "🧑‍🚀"}};
+// Shop items the track grants, by name, in the order it offers them.
+const std::vector<std::string>& TrackSkins() {
+    static const std::vector<std::string> skins{"Ninja",  "Robot", "Cowboy",  "Alien",
+                                                "Zombie", "Clown", "Vampire", "Astronaut"};
     return skins;
 }
 
@@ -58,21 +57,14 @@ std::shared_ptr<game::ProgressRewards> SkinTrack() {
         auto made = std::make_shared<game::ProgressRewards>();
         made->m_ProgressName = "Skins";
         made->m_LevelsXpSteps.assign(values::SKIN_STEPS.begin(), values::SKIN_STEPS.end());
-        for (const RewardSkinShop::Skin& skin : TrackSkins()) {
+        for (const std::string& skin : TrackSkins()) {
             auto reward = std::make_shared<game::RSkins>();
-            reward->m_SkinItemName = skin.name;
+            reward->m_SkinItemName = skin;
             made->m_Reward.push_back(reward);
         }
         return made;
     }();
     return track;
-}
-
-void InstallRewardShop() {
-    static RewardSkinShop shop(TrackSkins());
-    if (game::RewardShop::current == nullptr) {
-        game::RewardShop::current = &shop;
-    }
 }
 
 } // namespace content::economy

@@ -23,7 +23,5 @@ std::shared_ptr<game::IncrementalConfig> SpeedUpgrade();
 std::shared_ptr<game::IncrementalConfig> OfflineIncome();
 // The skin track after won levels.
 std::shared_ptr<game::ProgressRewards> SkinTrack();
-// Installs the stand-in for the shop's unlock calls the skin track uses.
-void InstallRewardShop();
 
 } // namespace content::economy

@@ -4,6 +4,7 @@
 #include "content/characters/CharacterBodies.h"
 #include "content/characters/CharacterModel.h"
 #include "content/player/PlayerTuning.h"
+#include "content/shop/PlayerSkinParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Rig.h"
 #include "engine/core/GameObject.h"
@@ -120,6 +121,7 @@ void BuildPlayer(engine::GameObject& root) {
     if (rig != nullptr) {
         WireBones(*rig, look, *player);
     }
+    shop::AddSkinUpdater(*player, look);
     BuildSprintEffects(effects, *player);
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/ProcessObjects.h"
 #include "content/screens/MainCanvas.h"
+#include "content/shop/ShopScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -52,6 +53,7 @@ void BuildMainScene(engine::World& world) {
     AddCameraObjects(world);
     game::CanvasScript& flow = screens::BuildMainCanvas(world, localization);
     AddRewardTextLayer(flow);
+    shop::BuildShopScreen(world);
     AddConsentOverlay(world);
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
+#include "content/shop/ShopScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -58,6 +59,7 @@ void BuildMenuScreen(const ScreenBuild& build) {
     BuildZoneBar(menu.transform());
     AddTapHint(build, menu.transform());
     BuildUpgradeButtons(build, menu.transform());
+    shop::BuildShopButton(build, menu.transform());
     AddDeveloperButtons(build, menu.transform());
 }
 

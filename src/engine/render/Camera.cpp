@@ -57,6 +57,11 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     const float nearPlane = std::max(MIN_CLIP_GAP, nearClipPlane);
     const float farPlane = std::max(nearPlane + MIN_CLIP_GAP, farClipPlane);
+    if (orthographic) {
+        const float halfHeight = std::max(MIN_CLIP_GAP, orthographicSize);
+        const float halfWidth = halfHeight * aspect();
+        return glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearPlane, farPlane);
+    }
     const float verticalField = std::clamp(fieldOfView, 0.01f, 179.0f);
     return glm::perspective(glm::radians(verticalField), aspect(), nearPlane, farPlane);
 }
@@ -77,10 +82,14 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const {
-    const float halfHeight = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) * 0.5f);
     const float depth = viewport.z;
-    const glm::vec3 cameraSpace((viewport.x * 2.0f - 1.0f) * halfHeight * aspect() * depth,
-                                (viewport.y * 2.0f - 1.0f) * halfHeight * depth, -depth);
+    // Half the view's height at that depth: the same at every depth for an orthographic view.
+    const float halfHeight =
+        orthographic
+            ? std::max(MIN_CLIP_GAP, orthographicSize)
+            : std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) * 0.5f) * depth;
+    const glm::vec3 cameraSpace((viewport.x * 2.0f - 1.0f) * halfHeight * aspect(),
+                                (viewport.y * 2.0f - 1.0f) * halfHeight, -depth);
     return glm::vec3(glm::inverse(worldToCameraMatrix()) * glm::vec4(cameraSpace, 1.0f));
 }
 

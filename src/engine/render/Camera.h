@@ -24,6 +24,10 @@ public:
 
     // Vertical, in degrees.
     float fieldOfView = 60.0f;
+    // Orthographic cameras see a box instead of a pyramid: `orthographicSize` is half its height
+    // in world units.
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};

@@ -84,7 +84,12 @@ bool RenderTexture::EnsureCreated() {
 }
 
 unsigned RenderTexture::glTexture() {
-    return EnsureCreated() ? glName_ : 0;
+    if (!EnsureCreated()) {
+        return 0;
+    }
+    // Bound like every other texture's name, so a draw that asks for it samples it.
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    return glName_;
 }
 
 unsigned RenderTexture::glFramebuffer() {

@@ -218,6 +218,8 @@ public:
     // A random one of the current slap sounds; null when there are none.
     const SoundInfo* GetRandSlap() const;
     void SetSlapAudio(std::vector<SoundInfo> sounds, bool playOnSet);
+    // The dresser on the player's object, found on first use; null when it has none.
+    SkinUpdater* GetSkinUpdater();
     // The state is the current one on the layer, or the one a transition leads to.
     bool IsPlaying(std::string_view state, int layer) const;
     void TurnGloves();

@@ -23,6 +23,7 @@ app::bot::LevelRecord Landed() {
     record.upgrades = {{"SPEED", 2}, {"POWER", 5}};
     record.spent = 130;
     record.frames = 1200;
+    record.items = {{"Skins", "Sunny", 101}, {"Accessories", "Crown", 3}};
     return record;
 }
 
@@ -36,7 +37,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
           "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
           "cause",        "coinBalance", "upgrades", "spent",         "frames",
-          "wallSeconds"}) {
+          "wallSeconds",  "items"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {
@@ -53,6 +54,10 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
     EXPECT_EQ(landed["upgrades"].dump(), R"({"SPEED":2,"POWER":5})") << "in the menu's order";
     EXPECT_EQ(landed["spent"], 130);
     EXPECT_TRUE(line["upgrades"].is_object()) << "empty, never null";
+    EXPECT_EQ(landed["items"].dump(), R"([{"category":"Skins","name":"Sunny","id":101},)"
+                                      R"({"category":"Accessories","name":"Crown","id":3}])")
+        << "the worn items in the shop's category order";
+    EXPECT_TRUE(line["items"].is_array()) << "empty, never null";
 }
 
 TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {

@@ -2,6 +2,7 @@
 #include "game/economy/IncrementalConfig.h"
 #include "game/economy/IncrementalManager.h"
 #include "game/screens/ScreensFixture.h"
+#include "game/shop/Shop.h"
 
 #include <string>
 #include <vector>
@@ -44,11 +45,30 @@ TEST_F(BotOnTheMenu, BuysWhatTheBalanceAffordsPowerFirstThenStarts) {
     EXPECT_TRUE(game::GCM::Playing);
 }
 
+// With coins for an item the bot opens the shop first, buys through the pay button, waits out
+// the roulette, closes the shop and only then looks at the upgrades.
+TEST_F(BotOnTheMenu, BuysAShopItemWhenItCanAffordOne) {
+    game::RemoteConfigsLoader::ABTestRemoteConfig.ShopSkinProgression = true;
+    game::RemoteConfigsLoader::ABTestRemoteConfig.ShopSkinCurrency = true;
+    engine::PlayerPrefs::SetInt("coin", 320);
+    LoadMainScene(4);
+    world.StepFixed(4);
+    const std::vector<std::string> answers = DriveUntil("start", 900);
+    ASSERT_GE(answers.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(answers.begin(), answers.begin() + 3),
+              (std::vector<std::string>{"shop", "buy item", "close shop"}));
+    using game::Palvex::Shop::Shop;
+    EXPECT_EQ(Shop::GetUnlockedItems(0).size(), 2u) << "the owned colour and the one bought";
+    EXPECT_EQ(Shop::GetSelectedItem(0), Shop::GetUnlockedItems(0).back()) << "and wears it";
+    EXPECT_TRUE(game::GCM::Playing);
+    Shop::Uninitialize();
+}
+
 TEST_F(BotOnTheMenu, DeclinesTheSkinWhenNoAdvertCanPayForIt) {
     adsMode = game::AdsMode::None;
     engine::PlayerPrefs::SetFloat("REWARD_PROGRESS_Skins_XP", 2.0f);
-    game::CanvasScript& flow = LoadMainScene(2);
     game::RemoteConfigsLoader::ABTestRemoteConfig.ShopSkinProgression = true;
+    game::CanvasScript& flow = LoadMainScene(2);
     flow.CompleteGame();
     flow.OnCompleteScreenDone(false);
     const std::vector<std::string> answers = DriveUntil("progress reward", 300);
@@ -56,7 +76,8 @@ TEST_F(BotOnTheMenu, DeclinesTheSkinWhenNoAdvertCanPayForIt) {
     EXPECT_EQ(answers.back(), "progress reward");
     world.StepFixed(60);
     EXPECT_TRUE(game::GamePhase::Menu()) << "declined, the next attempt is on";
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("RewardSkin_Ninja"), 0);
+    EXPECT_FALSE(game::Palvex::Shop::Shop::GetItemByName("Ninja")->IsMaxedOut());
+    game::Palvex::Shop::Shop::Uninitialize();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/shop/Shop.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/economy/IncrementalButton.h"
@@ -135,7 +136,7 @@ TEST_F(ProgressAfterWins, AFullBarOffersTheSkinAndTakingItUnlocksIt) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("REWARD_PROGRESS_Skins_STEPS"), 1);
     Tap(CentreOf(Find("ProgressReward/Card/Take")));
     EXPECT_EQ(placements, std::vector<std::string>{"ProgressReward"});
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("RewardSkin_Ninja"), 1);
+    EXPECT_TRUE(game::Palvex::Shop::Shop::GetItemByName("Ninja")->IsMaxedOut());
     EXPECT_EQ(TextAt("ProgressReward/Card/Title"), "Ninja skin unlocked!");
     world.StepFixed(100);
     EXPECT_TRUE(GamePhase::Menu());

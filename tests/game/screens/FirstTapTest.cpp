@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/level/LevelScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/shop/Shop.h"
 
 #include <algorithm>
 
@@ -37,13 +38,13 @@ TEST_F(ScreensTest, TapOnAMenuButtonNeverStartsTheRun) {
 }
 
 TEST_F(ScreensTest, TapWhileTheShopIsShownDoesNotStartTheRun) {
-    bool shopShown = true;
-    game::CanvasScript::hooks.shopIsShown = [&shopShown] { return shopShown; };
+    using game::Palvex::Shop::Shop;
     LoadMainScene(0);
+    Shop::Show(nullptr);
     Tap(EMPTY_SCREEN);
     world.StepFixed(5);
     EXPECT_FALSE(game::GCM::Playing);
-    shopShown = false;
+    Shop::Hide();
     Tap(EMPTY_SCREEN);
     EXPECT_TRUE(game::GCM::Playing);
 }

@@ -5,6 +5,7 @@
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/level/LevelScript.h"
+#include "game/shop/ui/ShopPayment.h"
 #include "game/street/CoinsElement.h"
 #include "game/street/KeyCollectable.h"
 #include "game/street/PedestrianScript.h"
@@ -29,7 +30,6 @@ const std::map<std::string, std::string> PENDING_HOOKS = {
     {"PlayerScript::actions.alliesNarutoRun", "gang and bonus"},
     {"PlayerScript::endHooks.startTapTapEnd", "gang and bonus"},
     {"PlayerScript::endHooks.stopTapTap", "gang and bonus"},
-    {"CanvasScript::hooks.shopIsShown", "shop"},
     {"CanvasScript::hooks.showLeaderboard", "meta"},
     {"CanvasScript::hooks.hideLeaderboardChrome", "meta"},
     {"CanvasScript::hooks.tryOpenChestRoom", "meta"},
@@ -143,6 +143,8 @@ std::vector<Hook> EveryHook() {
         {"PlayerScript::speedUpgradeFactor",
          [] { return Filled(PlayerScript::speedUpgradeFactor); }},
         {"RewardShop::current", [] { return game::RewardShop::current != nullptr; }},
+        {"ShopPayment::rewardedVideoAvailable",
+         [] { return Filled(game::Palvex::Shop::UI::ShopPayment::rewardedVideoAvailable); }},
         {"GCM::OnCoinChanged",
          OnLive(game::GCM::Instance,
                 [](const game::GCM& gcm) { return !gcm.OnCoinChanged.empty(); })},

@@ -41,6 +41,9 @@ nlohmann::ordered_json ToJson(const LevelRecord& record) {
     line["spent"] = record.spent;
     line["frames"] = record.frames;
     line["wallSeconds"] = record.wallSeconds;
+    line["keys"] = record.keys;
+    line["chestPrizes"] = record.chestPrizes;
+    line["rank"] = record.rank;
     return line;
 }
 

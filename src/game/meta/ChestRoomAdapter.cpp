@@ -91,7 +91,6 @@ void ChestRoomAdapter::Show(std::function<void()> onClose) {
     _callback = std::move(onClose);
     InitRewards();
     gameObject().SetActive(true);
-    transform().SetAsLastSibling();
     if (engine::CanvasGroup* group = canvasGroup.Get()) {
         group->interactable = true;
         group->blocksRaycasts = true;

@@ -50,7 +50,6 @@ void LeaderboardParent::Show(const int previousScore, const int newScore,
                              std::optional<engine::Sprite> playerFlag,
                              std::function<void()> onComplete) {
     gameObject().SetActive(true);
-    transform().SetAsLastSibling();
     SetShown(Shadow, true);
     SetShown(ButtonRoot, false);
     engine::Tween::DelayedCall(*this, LeaderboardTuning::BUTTON_DELAY,

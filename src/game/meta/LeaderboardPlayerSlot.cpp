@@ -67,6 +67,7 @@ void LeaderboardPlayerSlot::Initialize(const Setup& setup) {
     }
     SetColors(setup.colors);
     UpdateScore(setup.score);
+    SetShown(m_ScoreDock.Get(), setup.isPlayer);
     SetShown(m_playerDock.Get(), setup.isPlayer);
     SetShown(m_Outline.Get(), setup.isPlayer);
     SetMedal(setup.medal);

@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::Image> m_FlagIcon;
     engine::Ref<engine::Text> m_PlayerName;
     engine::Ref<engine::Text> m_Score;
+    // The score and its icon; rivals' totals are not known, so only the player's shows.
+    engine::Ref<engine::GameObject> m_ScoreDock;
     engine::Ref<engine::Image> m_Background;
     engine::Ref<engine::Image> m_RankBackground;
     engine::Ref<engine::GameObject> m_Outline;

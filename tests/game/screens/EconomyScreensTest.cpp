@@ -111,6 +111,7 @@ protected:
         game::RemoteConfigsLoader::ABTestRemoteConfig.ShopSkinProgression = true;
         flow.CompleteGame();
         flow.OnCompleteScreenDone(false);
+        PassTheLeaderboard();
     }
 };
 

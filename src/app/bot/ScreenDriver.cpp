@@ -294,11 +294,11 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
     if (const engine::Transform* room = canvas.Find("ChestRoom"); FadedIn(room)) {
         return PlayChestRoom(*room);
     }
-    if (const engine::Transform* board = canvas.Find("Leaderboard"); Shown(board)) {
-        // The first press skips the climb; the board closes with it or with the next.
-        if (const engine::Transform* next = FindReadyButton(*board, "Continue")) {
-            return TapOn(next, SCREEN_SETTLE_FRAMES, "leaderboard");
-        }
+    if (Shown(canvas.Find("Leaderboard/Board"))) {
+        // The first press skips the climb; the board closes with it or with the next. Until the
+        // button shows, nothing else on the board is pressed.
+        return TapOn(FindReadyButton(*canvas.Find("Leaderboard"), "Continue"),
+                     SCREEN_SETTLE_FRAMES, "leaderboard");
     }
     if (const engine::Transform* reward = canvas.Find("ProgressReward"); FadedIn(reward)) {
         // Nothing to press while the bar fills; then the reward is taken, or declined when the

@@ -25,12 +25,14 @@ using game::Palvex::Meta::LeaderboardParent;
 constexpr float ROW = 116.0f + 14.0f;
 constexpr int ROWS_SHOWN = 9;
 constexpr glm::vec2 VIEWPORT{960.0f, ROW* ROWS_SHOWN};
+constexpr glm::vec2 WINDOW = VIEWPORT + glm::vec2(40.0f);
+constexpr glm::vec2 BOARD{1000.0f, 1420.0f};
 
 // The entries scroll inside a masked window; the track starts one row above it, so the row
 // the scroll keeps free for the next better rank is out of sight until it slides in.
 engine::RectTransform& AddSlotWindow(engine::Transform& board) {
     engine::Image& glass = AddShape(
-        board, "Window", {TOP, {0.0f, -170.0f}, VIEWPORT + glm::vec2(40.0f)}, DARK_GLASS, 44.0f);
+        board, "Window", {TOP, {0.0f, -190.0f - WINDOW.y * 0.5f}, WINDOW}, DARK_GLASS, 44.0f);
     engine::RectTransform& viewport =
         AddPanel(glass.transform(), "Viewport", {CENTER, {}, VIEWPORT});
     viewport.gameObject().AddComponent<engine::RectMask>();
@@ -50,10 +52,10 @@ void BuildLeaderboard(const ScreenBuild& build) {
     auto& overlay = *panel.gameObject().AddComponent<LeaderboardParent>();
     overlay.Shadow = &AddBackdrop(panel.transform(), DIM).gameObject();
     engine::RectTransform& board =
-        AddPanel(panel.transform(), "Board", {TOP, {0.0f, -250.0f}, {1000.0f, 1400.0f}});
+        AddPanel(panel.transform(), "Board", {TOP, {0.0f, -230.0f - BOARD.y * 0.5f}, BOARD});
     auto& view = *board.gameObject().AddComponent<LeaderboardLayoutView>();
     engine::Text& title = AddLabel(board.transform(), "Title", "LEADERBOARD",
-                                   {TOP, {0.0f, -60.0f}, {900.0f, 130.0f}}, 100.0f, GOLD);
+                                   {TOP, {0.0f, -90.0f}, {900.0f, 130.0f}}, 100.0f, GOLD);
     build.Translate("leaderboard", title);
     view.m_SlotParent = &AddSlotWindow(board.transform());
     view.m_SlotPrefab = LEADERBOARD_SLOT_TEMPLATE;
@@ -67,7 +69,6 @@ void BuildLeaderboard(const ScreenBuild& build) {
     build.Translate("leaderboard", ButtonLabel(next));
     overlay.ButtonRoot = &next.gameObject();
     overlay.ContinueButton = &next;
-    panel.gameObject().SetActive(false);
 }
 
 } // namespace content::meta

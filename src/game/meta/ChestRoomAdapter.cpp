@@ -48,10 +48,10 @@ glm::vec3 PlayerPosition() {
 } // namespace
 
 ChestRoomAdapter* ChestRoomAdapter::Instance() {
-    if (instance_ == nullptr && engine::World::HasCurrent()) {
+    if (!instance_ && engine::World::HasCurrent()) {
         instance_ = engine::World::Current().FindObjectOfType<ChestRoomAdapter>(true);
     }
-    return instance_;
+    return instance_.Get();
 }
 
 void ChestRoomAdapter::Awake() {
@@ -72,7 +72,7 @@ void ChestRoomAdapter::Awake() {
 
 void ChestRoomAdapter::OnDestroy() {
     if (instance_ == this) {
-        instance_ = nullptr;
+        instance_.Reset();
     }
 }
 

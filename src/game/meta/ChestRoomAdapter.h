@@ -63,7 +63,8 @@ private:
     void FlyCoins(int amount);
     void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown);
 
-    inline static ChestRoomAdapter* instance_ = nullptr;
+    // A reference that lapses with its object, so a world torn down leaves none behind.
+    inline static engine::Ref<ChestRoomAdapter> instance_;
     float lastCoinSound_ = -1.0f;
 };
 

@@ -57,10 +57,10 @@ void FillHooks() {
 } // namespace
 
 ChestRoomKeysManager* ChestRoomKeysManager::Instance() {
-    if (instance_ == nullptr && engine::World::HasCurrent()) {
+    if (!instance_ && engine::World::HasCurrent()) {
         instance_ = engine::World::Current().FindObjectOfType<ChestRoomKeysManager>();
     }
-    return instance_;
+    return instance_.Get();
 }
 
 void ChestRoomKeysManager::Awake() {
@@ -70,7 +70,7 @@ void ChestRoomKeysManager::Awake() {
 
 void ChestRoomKeysManager::OnDestroy() {
     if (instance_ == this) {
-        instance_ = nullptr;
+        instance_.Reset();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 
@@ -36,7 +37,8 @@ public:
     void OnDestroy() override;
 
 private:
-    inline static ChestRoomKeysManager* instance_ = nullptr;
+    // A reference that lapses with its object, so a world torn down leaves none behind.
+    inline static engine::Ref<ChestRoomKeysManager> instance_;
 };
 
 } // namespace game::PalvexPackages::Tech::ChestRoom

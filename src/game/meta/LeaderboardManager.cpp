@@ -50,10 +50,10 @@ void FillHooks() {
 } // namespace
 
 LeaderboardManager* LeaderboardManager::Instance() {
-    if (instance_ == nullptr && engine::World::HasCurrent()) {
+    if (!instance_ && engine::World::HasCurrent()) {
         instance_ = engine::World::Current().FindObjectOfType<LeaderboardManager>();
     }
-    return instance_;
+    return instance_.Get();
 }
 
 void LeaderboardManager::Awake() {
@@ -63,7 +63,7 @@ void LeaderboardManager::Awake() {
 
 void LeaderboardManager::OnDestroy() {
     if (instance_ == this) {
-        instance_ = nullptr;
+        instance_.Reset();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ public:
 private:
     static void AfterTheBoard();
 
-    inline static LeaderboardManager* instance_ = nullptr;
+    // A reference that lapses with its object, so a world torn down leaves none behind.
+    inline static engine::Ref<LeaderboardManager> instance_;
 };
 
 } // namespace game

@@ -21,10 +21,10 @@ void SetShown(const engine::Ref<engine::GameObject>& object, const bool shown) {
 } // namespace
 
 LeaderboardParent* LeaderboardParent::Instance() {
-    if (instance_ == nullptr && engine::World::HasCurrent()) {
+    if (!instance_ && engine::World::HasCurrent()) {
         instance_ = engine::World::Current().FindObjectOfType<LeaderboardParent>(true);
     }
-    return instance_;
+    return instance_.Get();
 }
 
 void LeaderboardParent::Awake() {
@@ -41,7 +41,7 @@ void LeaderboardParent::Awake() {
 
 void LeaderboardParent::OnDestroy() {
     if (instance_ == this) {
-        instance_ = nullptr;
+        instance_.Reset();
     }
 }
 

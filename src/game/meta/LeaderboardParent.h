@@ -39,7 +39,8 @@ public:
     void OnDestroy() override;
 
 private:
-    inline static LeaderboardParent* instance_ = nullptr;
+    // A reference that lapses with its object, so a world torn down leaves none behind.
+    inline static engine::Ref<LeaderboardParent> instance_;
 };
 
 } // namespace game::Palvex::Meta

@@ -36,7 +36,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
           "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
           "cause",        "coinBalance", "upgrades", "spent",         "frames",
-          "wallSeconds"}) {
+          "wallSeconds",  "keys",        "chestPrizes", "rank"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {
@@ -53,6 +53,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
     EXPECT_EQ(landed["upgrades"].dump(), R"({"SPEED":2,"POWER":5})") << "in the menu's order";
     EXPECT_EQ(landed["spent"], 130);
     EXPECT_TRUE(line["upgrades"].is_object()) << "empty, never null";
+    EXPECT_TRUE(line["chestPrizes"].is_array()) << "empty, never null";
 }
 
 TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {

@@ -29,7 +29,8 @@ LeaderboardRankColorData RankColors(std::vector<RankRange> ranges, const glm::ve
 
 LeaderboardData MakeLeaderboard() {
     LeaderboardData data;
-    data.slotCount = 9;
+    // More entries than the window's nine rows, so the list still fills it as rows recycle.
+    data.slotCount = 12;
     data.playerSlotIndex = 4;
     data.margin = 14.0f;
     auto& curve = data.LeaderboardRankData;

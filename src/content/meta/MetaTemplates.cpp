@@ -107,11 +107,11 @@ void BuildRoomKey(engine::GameObject& root) {
 }
 
 void AddNameField(engine::Transform& dock, LeaderboardPlayerSlot& slot) {
-    engine::Image& box = AddShape(dock, "NameBox", {CENTER, {}, {400.0f, 78.0f}},
+    engine::Image& box = AddShape(dock, "NameBox", {CENTER, {}, {300.0f, 78.0f}},
                                   glm::vec4(1.0f, 1.0f, 1.0f, 0.35f), 20.0f);
     box.raycastTarget = true;
     engine::Text& label =
-        AddLabel(box.transform(), "Name", "", {CENTER, {-6.0f, 0.0f}, {370.0f, 70.0f}}, 50.0f,
+        AddLabel(box.transform(), "Name", "", {CENTER, {-20.0f, 0.0f}, {240.0f, 70.0f}}, 50.0f,
                  WHITE, engine::TextAnchor::MiddleLeft);
     auto& field = *box.gameObject().AddComponent<engine::InputField>();
     field.textComponent = &label;
@@ -147,7 +147,7 @@ void BuildLeaderboardSlot(engine::GameObject& root) {
     slot.m_PlayerName->outlineWidth = 0.0f;
     slot.m_PlayerName->shadowOffset = glm::vec2(0.0f);
     engine::RectTransform& dock =
-        AddPanel(root.transform(), "PlayerDock", {{0.0f, 0.5f}, {540.0f, 0.0f}, {400.0f, 90.0f}});
+        AddPanel(root.transform(), "PlayerDock", {{0.0f, 0.5f}, {500.0f, 0.0f}, {300.0f, 90.0f}});
     slot.m_playerDock = &dock.gameObject();
     AddNameField(dock.transform(), slot);
     engine::RectTransform& score =

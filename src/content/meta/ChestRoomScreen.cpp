@@ -33,7 +33,7 @@ constexpr glm::vec4 ROOM_BOTTOM{0.48f, 0.16f, 0.52f, 0.97f};
 
 ui::BestRewardArea& AddBestPrize(engine::Transform& room) {
     engine::Image& banner =
-        AddShape(room, "BestPrize", {TOP, {0.0f, -470.0f}, {560.0f, 220.0f}}, DARK_GLASS, 50.0f);
+        AddShape(room, "BestPrize", {TOP, {0.0f, -520.0f}, {560.0f, 220.0f}}, DARK_GLASS, 50.0f);
     AddLabel(banner.transform(), "Label", "BEST PRIZE", {TOP, {0.0f, -40.0f}, {500.0f, 70.0f}},
              56.0f, GOLD);
     auto& best = *banner.gameObject().AddComponent<ui::BestRewardArea>();
@@ -94,7 +94,7 @@ void BuildChestRoom(const ScreenBuild& build) {
     auto& group = *room.gameObject().AddComponent<engine::CanvasGroup>();
     engine::Image& backdrop = AddBackdrop(room.transform(), ROOM_TOP);
     backdrop.gradientBottom = ROOM_BOTTOM;
-    AddLabel(room.transform(), "Title", "CHEST ROOM", {TOP, {0.0f, -190.0f}, {900.0f, 120.0f}},
+    AddLabel(room.transform(), "Title", "CHEST ROOM", {TOP, {0.0f, -330.0f}, {900.0f, 120.0f}},
              100.0f, GOLD);
     auto& view = *room.gameObject().AddComponent<ui::ChestRoomView>();
     view.bestRewardArea = &AddBestPrize(room.transform());

@@ -18,12 +18,18 @@ constexpr glm::vec3 OPEN_PUNCH{0.18f, -0.12f, 0.0f};
 
 } // namespace
 
+void ChestVisual::Awake() {
+    if (const engine::Transform* top = lid.Get()) {
+        lidRest_ = top->localPosition();
+    }
+}
+
 void ChestVisual::ResetLook() {
     engine::Tween::Kill(transform());
     transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     if (engine::Transform* top = lid.Get()) {
         engine::Tween::Kill(*top);
-        top->SetLocalPosition(glm::vec3(0.0f));
+        top->SetLocalPosition(lidRest_);
         top->SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
     if (glow) {
@@ -63,7 +69,7 @@ void ChestVisual::Open(std::function<void()> onOpened) {
     transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     engine::Tween::PunchScale(transform(), OPEN_PUNCH, openSeconds, 6);
     if (engine::Transform* top = lid.Get()) {
-        engine::Tween::LocalMove(*top, LID_LIFT, openSeconds * 0.6f)
+        engine::Tween::LocalMove(*top, lidRest_ + LID_LIFT, openSeconds * 0.6f)
             ->SetEase(engine::Ease::OutBack);
         engine::Tween::LocalRotate(*top, glm::vec3(0.0f, 0.0f, LID_TILT_DEGREES),
                                    openSeconds * 0.6f);

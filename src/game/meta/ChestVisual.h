@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <glm/glm.hpp>
 
 namespace engine {
 class GameObject;
@@ -31,6 +32,7 @@ public:
     void Open(std::function<void()> onOpened);
     void StopLoop();
 
+    void Awake() override;
     void OnDisable() override;
 
 private:
@@ -38,6 +40,7 @@ private:
     void ResetLook();
 
     engine::RoutineHandle loop_;
+    glm::vec3 lidRest_{0.0f};
 };
 
 } // namespace game::Palvex::Meta::RVModules::UI

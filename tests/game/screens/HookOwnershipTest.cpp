@@ -5,6 +5,7 @@
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/level/LevelScript.h"
+#include "game/meta/ChestRoomKeysManager.h"
 #include "game/street/CoinsElement.h"
 #include "game/street/KeyCollectable.h"
 #include "game/street/PedestrianScript.h"
@@ -145,6 +146,12 @@ std::vector<Hook> EveryHook() {
         {"MultiplierRVScript::playCoinBurst",
          OnLive(game::MultiplierRVScript::Instance,
                 [](const game::MultiplierRVScript& offer) { return Filled(offer.playCoinBurst); })},
+        {"ChestRoomKeysManager::OnKeyCollected",
+         [] {
+             const auto* keys =
+                 game::PalvexPackages::Tech::ChestRoom::ChestRoomKeysManager::Instance();
+             return keys != nullptr && !keys->OnKeyCollected.empty();
+         }},
         {"MultiplierRVScript::coinsInFlight",
          OnLive(game::MultiplierRVScript::Instance,
                 [](const game::MultiplierRVScript& offer) { return Filled(offer.coinsInFlight); })},

@@ -31,11 +31,12 @@ constexpr glm::vec2 CHEST_GAP{50.0f, 60.0f};
 constexpr glm::vec4 ROOM_TOP{0.20f, 0.10f, 0.42f, 0.97f};
 constexpr glm::vec4 ROOM_BOTTOM{0.48f, 0.16f, 0.52f, 0.97f};
 
-ui::BestRewardArea& AddBestPrize(engine::Transform& room) {
+ui::BestRewardArea& AddBestPrize(const ScreenBuild& build, engine::Transform& room) {
     engine::Image& banner =
         AddShape(room, "BestPrize", {TOP, {0.0f, -520.0f}, {560.0f, 220.0f}}, DARK_GLASS, 50.0f);
-    AddLabel(banner.transform(), "Label", "BEST PRIZE", {TOP, {0.0f, -40.0f}, {500.0f, 70.0f}},
-             56.0f, GOLD);
+    engine::Text& label = AddLabel(banner.transform(), "Label", "BEST PRIZE",
+                                   {TOP, {0.0f, -40.0f}, {500.0f, 70.0f}}, 56.0f, GOLD);
+    build.Translate("chestRoom", label);
     auto& best = *banner.gameObject().AddComponent<ui::BestRewardArea>();
     best.image =
         &AddEmoji(banner.transform(), "Picture", "💎", {CENTER, {-90.0f, -30.0f}, {110.0f, 110.0f}});
@@ -71,16 +72,19 @@ ui::KeyArea& AddKeyRow(engine::Transform& room) {
     return keys;
 }
 
-void AddButtons(engine::Transform& room, game::ChestRoomAdapter& adapter) {
+void AddButtons(const ScreenBuild& build, engine::Transform& room,
+                game::ChestRoomAdapter& adapter) {
     engine::Button& more = AddButton(room, "MoreKeys", "+3 KEYS",
                                      {BOTTOM, {0.0f, 330.0f}, {620.0f, 170.0f}}, GREEN, GREEN_LIP);
     engine::Text& label = ButtonLabel(more);
+    build.Translate("chestRoom", label);
     label.rectTransform()->SetAnchoredPosition({50.0f, 4.0f});
     label.rectTransform()->SetSizeDelta({420.0f, 130.0f});
     AddEmoji(more.targetGraphic->transform(), "Video", "🎬",
              {CENTER, {-200.0f, 6.0f}, {100.0f, 100.0f}});
     engine::Button& leave = AddButton(room, "NoThanks", "NO, THANKS",
                                       {BOTTOM, {0.0f, 160.0f}, {420.0f, 110.0f}}, RED, RED_LIP);
+    build.Translate("completeScreen", ButtonLabel(leave));
     more.gameObject().SetActive(false);
     leave.gameObject().SetActive(false);
     adapter.rvButton = &more;
@@ -94,10 +98,11 @@ void BuildChestRoom(const ScreenBuild& build) {
     auto& group = *room.gameObject().AddComponent<engine::CanvasGroup>();
     engine::Image& backdrop = AddBackdrop(room.transform(), ROOM_TOP);
     backdrop.gradientBottom = ROOM_BOTTOM;
-    AddLabel(room.transform(), "Title", "CHEST ROOM", {TOP, {0.0f, -330.0f}, {900.0f, 120.0f}},
-             100.0f, GOLD);
+    engine::Text& title = AddLabel(room.transform(), "Title", "CHEST ROOM",
+                                   {TOP, {0.0f, -330.0f}, {900.0f, 120.0f}}, 100.0f, GOLD);
     auto& view = *room.gameObject().AddComponent<ui::ChestRoomView>();
-    view.bestRewardArea = &AddBestPrize(room.transform());
+    build.Translate("chestRoom", title);
+    view.bestRewardArea = &AddBestPrize(build, room.transform());
     view.chestArea = &AddChestGrid(room.transform());
     view.keyArea = &AddKeyRow(room.transform());
     view.keysMax = ROOM_KEYS;
@@ -111,7 +116,7 @@ void BuildChestRoom(const ScreenBuild& build) {
     adapter.chestRoomView = &view;
     adapter.defaultRewards = ChestPrizes();
     adapter.defaultBestReward = BestChestPrize();
-    AddButtons(room.transform(), adapter);
+    AddButtons(build, room.transform(), adapter);
 }
 
 } // namespace content::meta

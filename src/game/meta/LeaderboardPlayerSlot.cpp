@@ -11,6 +11,8 @@
 #include "game/core/GCM.h"
 #include "game/meta/PlayerName.h"
 
+#include <spdlog/spdlog.h>
+
 namespace game::Palvex::Meta {
 
 namespace {
@@ -22,8 +24,16 @@ void SetShown(engine::GameObject* object, const bool shown) {
 }
 
 std::string StoredPlayerName() {
-    return SanitizedPlayerName(GCM::Instance != nullptr ? GCM::Instance->playerName()
-                                                        : PLAYER_NAME_FALLBACK);
+    const std::string stored =
+        GCM::Instance != nullptr ? GCM::Instance->playerName() : PLAYER_NAME_FALLBACK;
+    std::string shown = SanitizedPlayerName(stored);
+    if (shown != stored) {
+        // Left stored as it is: the next edit of the name replaces it.
+        spdlog::warn("'Save_PlayerName' holds {} bytes that are not a plain name of at most {} "
+                     "characters; showing '{}'",
+                     stored.size(), PLAYER_NAME_LIMIT, shown);
+    }
+    return shown;
 }
 
 } // namespace
@@ -62,7 +72,7 @@ void LeaderboardPlayerSlot::Initialize(const Setup& setup) {
         m_PlayerName->SetText(setup.name);
         SetShown(&m_PlayerName->gameObject(), !setup.isPlayer);
     }
-    if (engine::InputField* field = m_playerNameEdit.Get()) {
+    if (engine::InputField* field = m_playerNameEdit.Get(); field != nullptr && setup.isPlayer) {
         field->SetTextWithoutNotify(StoredPlayerName());
     }
     SetColors(setup.colors);

@@ -8,6 +8,7 @@
 #include "game/meta/LeaderboardParent.h"
 #include "game/meta/LeaderboardPlayerSlot.h"
 #include "game/player/PlayerScript.h"
+#include "support/LogCapture.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -162,7 +163,9 @@ TEST_F(Leaderboard, ATapOnTheBoardAfterARevivedWinDoesNotStartTheRunAgain) {
 
 TEST_F(Leaderboard, ThePlayersEntryShowsItsStoredNameAsPlainTextOfASensibleLength) {
     engine::PlayerPrefs::SetString("Save_PlayerName", "Captain\nSlapalot the Magnificent");
+    const testing_support::LogCapture log;
     Win(5);
+    EXPECT_TRUE(log.Contains("Save_PlayerName")) << "the odd stored name is logged";
     const engine::InputField& name = *Player().m_playerNameEdit;
     EXPECT_EQ(name.text(), "CaptainSlapalot") << "sixteen code points, the line break gone";
     EXPECT_FALSE(Player().m_PlayerName->gameObject().activeSelf()) << "the editable name instead";

@@ -6,6 +6,7 @@
 #include "content/economy/EconomyTemplates.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
+#include "content/meta/MetaTemplates.h"
 #include "content/player/BoxTemplate.h"
 #include "content/player/PlayerScene.h"
 #include "content/player/PlayerTemplate.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     player::RegisterBoxTemplate();
     economy::RegisterEconomyTemplates();
     shop::RegisterShopTemplates();
+    meta::RegisterMetaTemplates();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

@@ -1,6 +1,7 @@
 #include "app/bot/AttemptTracker.h"
 
 #include "app/bot/StreetScan.h"
+#include "content/meta/MetaAssets.h"
 #include "engine/core/Transform.h"
 #include "game/core/GCM.h"
 #include "game/core/GamePhase.h"
@@ -10,6 +11,9 @@
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/level/LevelScript.h"
+#include "game/meta/ChestRoomAdapter.h"
+#include "game/meta/ChestRoomKeysManager.h"
+#include "game/meta/LeaderboardData.h"
 #include "game/player/PlayerScript.h"
 #include "game/shop/Shop.h"
 
@@ -20,11 +24,17 @@ AttemptTracker::AttemptTracker(const unsigned seed, const StreetScan& street)
     deathSubscription_ = game::PlayerScript::OnPlayerDeath.Subscribe([this] { OnPlayerDeath(); });
     landingSubscription_ = game::BonusScript::OnLanded.Subscribe(
         [this](int platform, int before, int after) { OnLanded(platform, before, after); });
+    prizeSubscription_ = game::ChestRoomAdapter::OnRewardCollected.Subscribe([this](int coins) {
+        if (open_) {
+            open_->chestPrizes.push_back(coins);
+        }
+    });
 }
 
 AttemptTracker::~AttemptTracker() {
     game::PlayerScript::OnPlayerDeath.Unsubscribe(deathSubscription_);
     game::BonusScript::OnLanded.Unsubscribe(landingSubscription_);
+    game::ChestRoomAdapter::OnRewardCollected.Unsubscribe(prizeSubscription_);
 }
 
 std::optional<LevelRecord> AttemptTracker::Observe(const double wallSecondsNow) {
@@ -143,6 +153,11 @@ LevelRecord AttemptTracker::Close(const double wallSecondsNow) {
         record.result = revived_ ? "revived-fail" : "fail";
     }
     record.wallSeconds = wallSecondsNow - startedAt_;
+    if (const auto* keys =
+            game::PalvexPackages::Tech::ChestRoom::ChestRoomKeysManager::Instance()) {
+        record.keys = keys->CurrentKeys();
+    }
+    record.rank = content::meta::Leaderboard()->LeaderboardRankData.StoredRank();
     return record;
 }
 

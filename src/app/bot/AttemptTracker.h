@@ -46,6 +46,7 @@ private:
     const StreetScan& street_;
     engine::Event<>::Subscription deathSubscription_;
     engine::Event<int, int, int>::Subscription landingSubscription_;
+    engine::Event<int>::Subscription prizeSubscription_;
 
     std::optional<LevelRecord> open_;
     engine::Ref<game::LevelScript> level_;

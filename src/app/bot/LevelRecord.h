@@ -44,6 +44,12 @@ struct LevelRecord {
     int spent = 0;
     int frames = 0;
     double wallSeconds = 0.0;
+    // Chest-room keys held as the attempt ended (back to none once the room has opened).
+    int keys = 0;
+    // The coins of each chest opened after this attempt's win, in the order opened.
+    std::vector<int> chestPrizes;
+    // The stored leaderboard rank as the attempt ended.
+    int rank = 0;
 };
 
 } // namespace app::bot

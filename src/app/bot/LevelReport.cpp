@@ -46,6 +46,9 @@ nlohmann::ordered_json ToJson(const LevelRecord& record) {
     line["items"] = items;
     line["frames"] = record.frames;
     line["wallSeconds"] = record.wallSeconds;
+    line["keys"] = record.keys;
+    line["chestPrizes"] = record.chestPrizes;
+    line["rank"] = record.rank;
     return line;
 }
 

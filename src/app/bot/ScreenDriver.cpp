@@ -14,6 +14,8 @@
 #include "game/economy/IncrementalConfig.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/finish/TapTapViewport.h"
+#include "game/meta/Chest.h"
+#include "game/meta/KeyArea.h"
 #include "game/player/PlayerScript.h"
 #include "game/sdk/Kelvari.h"
 #include "game/shop/Shop.h"
@@ -31,6 +33,8 @@ constexpr float READY_SCALE = 0.9f;
 constexpr int SCREEN_SETTLE_FRAMES = 12;
 constexpr int PROMPT_SETTLE_FRAMES = 6;
 constexpr int BOX_SETTLE_FRAMES = 10;
+// A chest's lid comes off and its prize is paid before the next is tapped.
+constexpr int CHEST_SETTLE_FRAMES = 40;
 constexpr int QUIET_BEFORE_SEARCH = 90;
 constexpr int GOOD_MULTIPLIER = 4;
 constexpr int MULTIPLIER_PATIENCE_FRAMES = 180;
@@ -298,6 +302,15 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
     if (Shown(canvas.Find("FreezeOffer/FreezeScreen"))) {
         return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "thaw"};
     }
+    if (const engine::Transform* room = canvas.Find("ChestRoom"); FadedIn(room)) {
+        return PlayChestRoom(*room);
+    }
+    if (Shown(canvas.Find("Leaderboard/Board"))) {
+        // The first press skips the climb; the board closes with it or with the next. Until the
+        // button shows, nothing else on the board is pressed.
+        return TapOn(FindReadyButton(*canvas.Find("Leaderboard"), "Continue"),
+                     SCREEN_SETTLE_FRAMES, "leaderboard");
+    }
     if (const engine::Transform* reward = canvas.Find("ProgressReward"); FadedIn(reward)) {
         // Nothing to press while the bar fills; then the reward is taken, or declined when the
         // policy says so or no advert can pay it.
@@ -338,6 +351,32 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
         return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "resume"};
     }
     return std::nullopt;
+}
+
+std::optional<Tap> ScreenDriver::PlayChestRoom(const engine::Transform& room) {
+    const engine::Transform* keys = room.Find("KeyTray/Keys");
+    const auto* keyRow =
+        keys != nullptr
+            ? keys->gameObject().GetComponent<game::Palvex::Meta::RVModules::UI::KeyArea>()
+            : nullptr;
+    const engine::Transform* chests = room.Find("Chests");
+    if (keyRow != nullptr && keyRow->HasEnabledKey() && chests != nullptr) {
+        roomDecision_.reset();
+        for (int i = 0; i < chests->childCount(); ++i) {
+            const engine::Transform* chest = chests->GetChild(i);
+            const auto* closed =
+                chest->gameObject().GetComponent<game::Palvex::Meta::RVModules::UI::Chest>();
+            if (closed != nullptr && !closed->isOpen && Ready(*chest)) {
+                return TapOn(chest, CHEST_SETTLE_FRAMES, "chest");
+            }
+        }
+        return std::nullopt;
+    }
+    if (const engine::Transform* more = FindReadyButton(room, "MoreKeys");
+        more != nullptr && Decide(roomDecision_)) {
+        return TapOn(more, SCREEN_SETTLE_FRAMES, "more keys");
+    }
+    return TapOn(FindReadyButton(room, "NoThanks"), SCREEN_SETTLE_FRAMES, "leave chest room");
 }
 
 std::optional<Tap> ScreenDriver::ChooseOnMenu(const engine::Transform& canvas) {

@@ -27,8 +27,8 @@ struct Tap {
 
 // Which button to tap on whatever screen is showing: the consent, the menu (the offline
 // earnings, the upgrades the balance buys, then the start), the box and finish tap prompts, the
-// revive, skip and freeze offers (by the policy), the multiplier, the progress reward, the
-// complete and fail screens, and any later screen that offers a plain way on. Adverts are sat out
+// revive, skip and freeze offers (by the policy), the multiplier, the leaderboard, the progress
+// reward, the chest room, the complete and fail screens, and any later screen that offers a plain way on. Adverts are sat out
 // so their rewards are paid.
 class ScreenDriver {
 public:
@@ -57,6 +57,8 @@ private:
     std::optional<Tap> ChooseOnMenu(const engine::Transform& canvas);
     // Inside the open shop: one purchase a visit when the pay button takes it, then close.
     std::optional<Tap> ChooseInShop(const engine::World& world);
+    // Opens closed chests while keys last, then takes the refill (by the policy) or leaves.
+    std::optional<Tap> PlayChestRoom(const engine::Transform& room);
     std::optional<Tap> ChooseOnScreen(const engine::World& world);
     std::optional<Tap> SearchForAWayOn(const engine::World& world);
 
@@ -64,6 +66,7 @@ private:
     std::mt19937 random_;
     std::optional<bool> offerDecision_;
     std::optional<bool> freezeDecision_;
+    std::optional<bool> roomDecision_;
     // Frames the multiplier's claim has been ready: the bot waits a little for a good zone.
     int multiplierFrames_ = 0;
     // Frames in a row with nothing to answer; a search for a way on waits for a quiet screen.

@@ -1,6 +1,7 @@
 #include "content/economy/EconomyObjects.h"
 #include "content/feedback/FeedbackObjects.h"
 #include "content/level/LevelObjects.h"
+#include "content/meta/MetaObjects.h"
 #include "content/player/CameraObjects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/ProcessObjects.h"
@@ -49,6 +50,7 @@ void BuildMainScene(engine::World& world) {
         world.CreateGameObject("Localization")->AddComponent<game::LocalizationScript>();
     feedback::BuildFX(world);
     economy::AddEconomyObjects(world);
+    meta::AddMetaObjects(world);
     AddLevelObjects(world);
     AddCameraObjects(world);
     game::CanvasScript& flow = screens::BuildMainCanvas(world, localization);

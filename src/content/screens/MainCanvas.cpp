@@ -1,5 +1,6 @@
 #include "content/screens/MainCanvas.h"
 
+#include "content/meta/MetaScreens.h"
 #include "content/screens/FreezeOffer.h"
 #include "content/screens/MenuOverlay.h"
 #include "content/screens/OfferScreens.h"
@@ -32,13 +33,16 @@ game::CanvasScript& BuildMainCanvas(engine::World& world, game::LocalizationScri
     // Drawn in this order: the screens, the coin bar over them, then the panels that cover all.
     BuildMenuScreen(build);
     BuildInGameScreen(build);
+    meta::BuildKeyCounter(build);
     BuildFreezeOffer(build);
     BuildMenuOverlay(build);
     BuildCompleteScreen(build);
     BuildFailScreen(build);
     BuildReviveOverlay(build);
     BuildTapTapOverlay(build);
+    meta::BuildLeaderboard(build);
     BuildProgressRewardPanel(build);
+    meta::BuildChestRoom(build);
     BuildOfflinePopup(build);
     BuildTopBar(build);
     BuildRewardLayer(build);

@@ -224,7 +224,10 @@ void PlayerScript::Update() {
             UpdateChaseDanger();
         }
     } else if (!dead && revivedPlayer && engine::Input::GetMouseButtonDown(0) &&
-               !GamePhase::Complete() && CanvasScript::Instance != nullptr) {
+               !GamePhase::Complete() && CanvasScript::Instance != nullptr &&
+               !CanvasScript::Instance->overOnce) {
+        // Once the level is over the screens after it hide the complete panel; a tap on them
+        // must not start the run again.
         CanvasScript::Instance->StartGame();
     }
     if (hooks.turnGloves) {

@@ -76,7 +76,7 @@ TEST_F(AutoplayRun, EveryLineHoldsEveryKeyAndTheEarningsFollowTheRules) {
               "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
               "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
               "cause",        "coinBalance", "upgrades", "spent",         "frames",
-              "wallSeconds",  "items"}) {
+              "wallSeconds",  "items",       "keys",     "chestPrizes",   "rank"}) {
             ASSERT_TRUE(line.contains(key)) << key << " in " << line.dump();
         }
         EXPECT_EQ(line["seed"], 1);

@@ -38,6 +38,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
           "cause",        "coinBalance", "upgrades", "spent",         "frames",
           "wallSeconds",  "items"}) {
+          "wallSeconds",  "keys",        "chestPrizes", "rank"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {
@@ -58,6 +59,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
                                       R"({"category":"Accessories","name":"Crown","id":3}])")
         << "the worn items in the shop's category order";
     EXPECT_TRUE(line["items"].is_array()) << "empty, never null";
+    EXPECT_TRUE(line["chestPrizes"].is_array()) << "empty, never null";
 }
 
 TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {

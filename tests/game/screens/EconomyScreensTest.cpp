@@ -112,6 +112,7 @@ protected:
         game::RemoteConfigsLoader::ABTestRemoteConfig.ShopSkinProgression = true;
         flow.CompleteGame();
         flow.OnCompleteScreenDone(false);
+        PassTheLeaderboard();
     }
 };
 

@@ -80,6 +80,7 @@ TEST_F(RunEndings, CrossingTheLineEndsOnAPlatformThatRescalesAndBanksTheEarnings
     EXPECT_TRUE(placements.empty()) << "no advert before the first level's win screen";
 
     game::CanvasScript::Instance->OnCompleteScreenDone(false);
+    PassTheLeaderboard();
     world.StepFixed(3);
     ASSERT_NE(game::LevelScript::Instance, nullptr);
     EXPECT_TRUE(game::GamePhase::Menu());

@@ -42,14 +42,17 @@ TEST_F(ScreensTest, AfterTheCompleteScreenTheMetaScreensFollowInOrderThenTheLeve
     EXPECT_EQ(game::GCM::cl(), 3);
 }
 
-TEST_F(ScreensTest, WithoutTheMetaScreensLeavingTheCompleteScreenReloads) {
+TEST_F(ScreensTest, LeavingTheCompleteScreenPassesTheLeaderboardThenReloads) {
     game::CanvasScript& flow = LoadMainScene(2);
     flow.CompleteGame();
     // The take-the-earnings button grows in after the multiplier's.
     world.StepFixed(130);
     Tap(CentreOf(Find("Complete/MultiplierEnding/Skip")));
     world.StepFixed(60);
-    EXPECT_TRUE(GamePhase::Menu());
+    EXPECT_FALSE(GamePhase::Complete());
+    PassTheLeaderboard();
+    world.StepFixed(2);
+    EXPECT_TRUE(GamePhase::Menu()) << "without the skin track and keys the next attempt follows";
     EXPECT_EQ(game::GCM::cl(), 3);
 }
 

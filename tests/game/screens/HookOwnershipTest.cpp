@@ -6,6 +6,7 @@
 #include "game/finish/MultiplierRVScript.h"
 #include "game/level/LevelScript.h"
 #include "game/shop/ui/ShopPayment.h"
+#include "game/meta/ChestRoomKeysManager.h"
 #include "game/street/CoinsElement.h"
 #include "game/street/KeyCollectable.h"
 #include "game/street/PedestrianScript.h"
@@ -26,16 +27,9 @@ const std::map<std::string, std::string> PENDING_HOOKS = {
     // The allies and the bonus level also answer "ally", "bonus", "rail" and "Floor" contacts,
     // which reach them through StreetContacts::PlayerContact behind the filled actions.contact.
     {"PlayerScript::hooks.spawnGang", "gang and bonus"},
-    {"PlayerScript::actions.slapStarted", "meta"},
     {"PlayerScript::actions.alliesNarutoRun", "gang and bonus"},
     {"PlayerScript::endHooks.startTapTapEnd", "gang and bonus"},
     {"PlayerScript::endHooks.stopTapTap", "gang and bonus"},
-    {"CanvasScript::hooks.showLeaderboard", "meta"},
-    {"CanvasScript::hooks.hideLeaderboardChrome", "meta"},
-    {"CanvasScript::hooks.tryOpenChestRoom", "meta"},
-    {"PedestrianScript::ShouldSpawnKey", "meta"},
-    {"PedestrianScript::CollectKey", "meta"},
-    {"KeyCollectable::keyCollected", "meta"},
     {"PedestrianScript::allyTargets.claim", "gang and bonus"},
     {"PedestrianScript::allyTargets.position", "gang and bonus"},
     {"PedestrianScript::allyTargets.knockDown", "gang and bonus"},
@@ -154,6 +148,12 @@ std::vector<Hook> EveryHook() {
         {"MultiplierRVScript::playCoinBurst",
          OnLive(game::MultiplierRVScript::Instance,
                 [](const game::MultiplierRVScript& offer) { return Filled(offer.playCoinBurst); })},
+        {"ChestRoomKeysManager::OnKeyCollected",
+         [] {
+             const auto* keys =
+                 game::PalvexPackages::Tech::ChestRoom::ChestRoomKeysManager::Instance();
+             return keys != nullptr && !keys->OnKeyCollected.empty();
+         }},
         {"MultiplierRVScript::coinsInFlight",
          OnLive(game::MultiplierRVScript::Instance,
                 [](const game::MultiplierRVScript& offer) { return Filled(offer.coinsInFlight); })},

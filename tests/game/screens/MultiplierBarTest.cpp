@@ -126,7 +126,7 @@ TEST_F(MultiplierBar, WatchedClaimPaysTheMultipleAndFliesCoinsToTheCounter) {
     EXPECT_LT(closest, start * 0.15f) << "the coins land on the counter";
     EXPECT_FALSE(GamePhase::Complete()) << "the landing of the last coin ends the screen";
     world.StepFixed(3);
-    EXPECT_TRUE(GamePhase::Menu()) << "and the next attempt is on";
+    EXPECT_TRUE(LeaderboardShown()) << "and the leaderboard follows";
     EXPECT_EQ(game::GCM::Instance->coinBalance(), BANKED + EARNED * locked) << "stored";
 }
 
@@ -138,7 +138,7 @@ TEST_F(MultiplierBar, SkipKeepsTheEarningsAndAsksForNoVideo) {
     world.StepFixed(100);
     Tap(CentreOf(offer.skipBtn->gameObject()));
     world.StepFixed(60);
-    EXPECT_TRUE(GamePhase::Menu());
+    EXPECT_TRUE(LeaderboardShown());
     EXPECT_EQ(std::count(placements.begin(), placements.end(), "Multiplier"), 0);
     EXPECT_EQ(game::GCM::Instance->coinBalance(), BANKED + EARNED);
 }
@@ -152,7 +152,7 @@ TEST_F(MultiplierBar, RefusedVideoEndsTheScreenWithoutExtraCoins) {
     ASSERT_EQ(placements, std::vector<std::string>{"Multiplier"});
     EXPECT_EQ(FlyingCoins(), 0);
     world.StepFixed(3);
-    EXPECT_TRUE(GamePhase::Menu());
+    EXPECT_TRUE(LeaderboardShown());
     EXPECT_EQ(game::GCM::Instance->coinBalance(), BANKED + EARNED);
 }
 
@@ -169,7 +169,7 @@ TEST_F(MultiplierBar, AVideoGoneByTheClaimEndsTheScreenWithoutExtraCoins) {
     Tap(CentreOf(offer.getBtn->gameObject()));
     world.StepFixed(40);
     EXPECT_TRUE(placements.empty());
-    EXPECT_TRUE(GamePhase::Menu());
+    EXPECT_TRUE(LeaderboardShown());
     EXPECT_EQ(game::GCM::Instance->coinBalance(), BANKED + EARNED);
 }
 

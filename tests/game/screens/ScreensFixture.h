@@ -124,6 +124,23 @@ protected:
         return found->gameObject();
     }
 
+    // The slap leaderboard after a win, while its board shows.
+    static bool LeaderboardShown() {
+        const engine::Transform* board =
+            game::CanvasScript::Instance->transform().Find("Leaderboard/Board");
+        return board != nullptr && board->gameObject().activeInHierarchy();
+    }
+
+    // Waits for the leaderboard's continue button and presses it: the climb is skipped and the
+    // board closes.
+    void PassTheLeaderboard() {
+        ASSERT_TRUE(LeaderboardShown());
+        world.StepFixed(70);
+        Tap(CentreOf(Find("Leaderboard/Continue")));
+        world.StepFixed();
+        ASSERT_FALSE(LeaderboardShown());
+    }
+
     // Presses at `at` on the next frame and lifts the finger on the one after.
     void Tap(const glm::vec2 at) {
         finger->Press(at);

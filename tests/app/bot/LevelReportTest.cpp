@@ -37,8 +37,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
           "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
           "cause",        "coinBalance", "upgrades", "spent",         "frames",
-          "wallSeconds",  "items"}) {
-          "wallSeconds",  "keys",        "chestPrizes", "rank"}) {
+          "wallSeconds",  "items",       "keys",     "chestPrizes",   "rank"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {

@@ -18,6 +18,7 @@
 #include "game/meta/ChestRoomAdapter.h"
 #include "game/meta/ChestRoomView.h"
 #include "game/meta/KeyArea.h"
+#include "game/system/BackHandler.h"
 
 namespace content::meta {
 
@@ -89,6 +90,12 @@ void AddButtons(const ScreenBuild& build, engine::Transform& room,
     leave.gameObject().SetActive(false);
     adapter.rvButton = &more;
     adapter.noThanksButton = &leave;
+    // Back leaves only where "no thanks" would; chests still to open keep the room.
+    game::BackHandler::Attach(room.gameObject(), [&leave] {
+        if (leave.gameObject().activeInHierarchy() && leave.interactable) {
+            leave.onClick.Invoke();
+        }
+    });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/meta/LeaderboardData.h"
 #include "game/meta/LeaderboardLayoutView.h"
 #include "game/meta/LeaderboardParent.h"
+#include "game/system/BackHandler.h"
 
 namespace content::meta {
 
@@ -69,6 +70,14 @@ void BuildLeaderboard(const ScreenBuild& build) {
     build.Translate("leaderboard", ButtonLabel(next));
     overlay.ButtonRoot = &next.gameObject();
     overlay.ContinueButton = &next;
+    // The panel stays active between boards: back is the board's only while it offers to go on.
+    game::BackHandler::AttachPassing(panel.gameObject(), [&next] {
+        if (!next.gameObject().activeInHierarchy() || !next.interactable) {
+            return false;
+        }
+        next.onClick.Invoke();
+        return true;
+    });
 }
 
 } // namespace content::meta

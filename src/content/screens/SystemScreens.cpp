@@ -3,6 +3,7 @@
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -69,7 +70,8 @@ void BuildPausePanel(const ScreenBuild& build) {
 
 void BuildBackKey(const ScreenBuild& build) {
     game::CanvasScript& flow = build.canvas;
-    flow.gameObject().AddComponent<game::BackKeyScript>();
+    // Outside the main canvas: the shop hides that canvas while it is open.
+    engine::World::Current().CreateGameObject("BackKey")->AddComponent<game::BackKeyScript>();
     if (flow.Menu) {
         game::BackHandler::Attach(*flow.Menu, [] {
             if (game::QuitPrompt::Instance != nullptr) {

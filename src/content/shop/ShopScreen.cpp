@@ -21,17 +21,18 @@
 #include "engine/ui/UiObjects.h"
 #include "game/economy/ShopCoinLabel.h"
 #include "game/economy/SkinShopbutton.h"
-#include "game/shop/ui/FillScreen.h"
-#include "game/shop/ui/RotateObject.h"
 #include "game/shop/ui/ButtonPayment.h"
 #include "game/shop/ui/ButtonReward.h"
+#include "game/shop/ui/FillScreen.h"
 #include "game/shop/ui/MessageViewer.h"
-#include "game/shop/ui/ShopTitle.h"
+#include "game/shop/ui/RotateObject.h"
 #include "game/shop/ui/ShopCategoryButtons.h"
 #include "game/shop/ui/ShopDots.h"
 #include "game/shop/ui/ShopPayment.h"
 #include "game/shop/ui/ShopPreview.h"
+#include "game/shop/ui/ShopTitle.h"
 #include "game/shop/ui/ShopVisual.h"
+#include "game/system/BackHandler.h"
 
 #include <cmath>
 
@@ -194,6 +195,14 @@ void BuildShopScreen(engine::World& world) {
     BuildTabsAndTitle(root.transform());
     BuildPages(root.transform(), visual);
     BuildPayment(root.transform(), visual);
+    // The shop's root stays active while hidden, so the key passes on unless it shows.
+    game::BackHandler::AttachPassing(root.gameObject(), [&visual] {
+        if (!visual.IsVisible()) {
+            return false;
+        }
+        visual.Close();
+        return true;
+    });
 }
 
 void BuildShopButton(const screens::ScreenBuild& /*build*/, engine::Transform& menu) {

@@ -21,12 +21,6 @@ namespace {
 
 class BackKey : public LiveLevel {
 protected:
-    // Escape down on the next frame, up on the one after.
-    void PressBack() {
-        finger->TapKey(engine::Key::Escape);
-        world.StepFixed(2);
-    }
-
     bool QuitAsked() { return Find("QuitPrompt/Popup").activeSelf(); }
 
     bool RevivePanelShown() { return Find("ReviveOverlay/Revive").activeSelf(); }

@@ -201,6 +201,22 @@ TEST_F(ChestRoom, ARefusedRefillKeepsTheOfferAndLeavingReloadsTheLevel) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(KEYS), 0) << "unopened chests are forfeit";
 }
 
+TEST_F(ChestRoom, BackLeavesOnlyWhereNoThanksWould) {
+    Open();
+    PressBack();
+    EXPECT_TRUE(room->IsShown()) << "keys still to use keep the room";
+    for (int i = 0; i < 3; ++i) {
+        TapChest(*Chests()[static_cast<size_t>(i)]);
+    }
+    PressBack();
+    EXPECT_TRUE(room->IsShown()) << "not before the way out shows";
+    world.StepFixed(3 * 60);
+    ASSERT_TRUE(Active("ChestRoom/NoThanks"));
+    PressBack();
+    world.StepFixed(2);
+    EXPECT_TRUE(game::GamePhase::Menu()) << "back took the way out";
+}
+
 TEST_F(ChestRoom, EveryChestOpenedClosesTheRoomEvenWhenNoPrizeIsLeft) {
     const game::RewardInfo best{engine::Sprite::Emoji("💎"), 300};
     Open({}, best);

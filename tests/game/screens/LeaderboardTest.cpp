@@ -131,6 +131,17 @@ TEST_F(Leaderboard, ATapSkipsTheClimbStoresTheRankAndCloses) {
     EXPECT_TRUE(game::GamePhase::Menu());
 }
 
+TEST_F(Leaderboard, BackContinuesAsTheButtonDoes) {
+    engine::PlayerPrefs::SetInt(TOTAL, 100);
+    Win(40);
+    world.StepFixed(70);
+    PressBack();
+    EXPECT_FALSE(LeaderboardShown());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(RANK), 950);
+    world.StepFixed(2);
+    EXPECT_TRUE(game::GamePhase::Menu());
+}
+
 TEST_F(Leaderboard, AtRankOneTheBoardStandsStillThenWaitsForTheButton) {
     engine::PlayerPrefs::SetInt(RANK, 1);
     Win(40);

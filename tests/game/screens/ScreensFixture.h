@@ -141,6 +141,12 @@ protected:
         ASSERT_FALSE(LeaderboardShown());
     }
 
+    // Escape (a phone's back button) down on the next frame, up on the one after.
+    void PressBack() {
+        finger->TapKey(engine::Key::Escape);
+        world.StepFixed(2);
+    }
+
     // Presses at `at` on the next frame and lifts the finger on the one after.
     void Tap(const glm::vec2 at) {
         finger->Press(at);

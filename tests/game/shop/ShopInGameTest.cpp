@@ -11,15 +11,15 @@
 #include "game/screens/LiveLevel.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ShopRuntimeData.h"
+#include "game/shop/ui/ButtonPayment.h"
+#include "game/shop/ui/ButtonReward.h"
 #include "game/shop/ui/CategoryButton.h"
 #include "game/shop/ui/CategoryVisual.h"
 #include "game/shop/ui/ItemVisual.h"
-#include "game/shop/ui/ButtonPayment.h"
-#include "game/shop/ui/ButtonReward.h"
 #include "game/shop/ui/MessageViewer.h"
-#include "game/shop/ui/ShopTitle.h"
 #include "game/shop/ui/ShopDots.h"
 #include "game/shop/ui/ShopPayment.h"
+#include "game/shop/ui/ShopTitle.h"
 #include "game/shop/ui/ShopVisual.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +99,17 @@ TEST_F(ShopInGame, TheMenuButtonOpensTheShopOverTheGameAndItsCloseReturns) {
     EXPECT_FALSE(Shop::IsShown());
     EXPECT_FALSE(Screen().IsVisible());
     EXPECT_TRUE(game::CanvasScript::Instance->gameObject().activeSelf());
+}
+
+TEST_F(ShopInGame, BackClosesTheShopAndOnlyThenAsksToQuit) {
+    OpenFromLoadingScene(SHOP_LEVEL);
+    OpenShopWithTheFinger();
+    PressBack();
+    EXPECT_FALSE(Shop::IsShown());
+    EXPECT_TRUE(game::CanvasScript::Instance->gameObject().activeSelf());
+    EXPECT_FALSE(Find("QuitPrompt/Popup").activeSelf()) << "one press closes one panel";
+    PressBack();
+    EXPECT_TRUE(Find("QuitPrompt/Popup").activeSelf());
 }
 
 TEST_F(ShopInGame, TheShopButtonWaitsForTheFourthLevelButThePlayerIsDressedBefore) {

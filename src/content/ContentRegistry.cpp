@@ -1,10 +1,12 @@
 #include "content/ContentRegistry.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/bonus/BonusTemplates.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomyAssets.h"
 #include "content/economy/EconomyTemplates.h"
 #include "content/fxdemo/FxDemoScene.h"
+#include "content/gang/GangTemplates.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/player/BoxTemplate.h"
 #include "content/player/PlayerScene.h"
@@ -27,6 +29,8 @@ void RegisterContent() {
     street::RegisterHazardTemplates();
     player::RegisterBoxTemplate();
     economy::RegisterEconomyTemplates();
+    bonus::RegisterBonusTemplates();
+    gang::RegisterGangTemplates();
     economy::InstallRewardShop();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();

@@ -14,6 +14,7 @@
 #include "game/core/GCM.h"
 #include "game/gang/AllySpot.h"
 #include "game/gang/GangTuning.h"
+#include "game/hud/ArrowScript.h"
 #include "game/level/LevelScript.h"
 #include "game/player/PlayerScript.h"
 
@@ -55,6 +56,9 @@ void GangAllyScript::Awake() {
                                     transform().position() +
                                         glm::vec3(0.0f, tuning::ARROW_HEIGHT, 0.0f),
                                     NO_ROTATION, &transform());
+        if (arrow) {
+            arrow->AddComponent<ArrowScript>();
+        }
     }
 }
 

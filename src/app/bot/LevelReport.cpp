@@ -39,6 +39,8 @@ nlohmann::ordered_json ToJson(const LevelRecord& record) {
     }
     line["upgrades"] = upgrades;
     line["spent"] = record.spent;
+    line["allies"] = record.allies;
+    line["vases"] = record.vases;
     line["frames"] = record.frames;
     line["wallSeconds"] = record.wallSeconds;
     return line;

@@ -52,6 +52,7 @@ private:
     std::optional<Tap> ClaimMultiplier();
     // The offline popup's claim, then the upgrades the balance can buy, then the run's start.
     std::optional<Tap> ChooseOnMenu(const engine::Transform& canvas);
+    bool GangLevelWanted() const;
     std::optional<Tap> ChooseOnScreen(const engine::World& world);
     std::optional<Tap> SearchForAWayOn(const engine::World& world);
 

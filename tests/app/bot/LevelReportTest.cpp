@@ -36,7 +36,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
           "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
           "cause",        "coinBalance", "upgrades", "spent",         "frames",
-          "wallSeconds"}) {
+          "wallSeconds",  "allies",      "vases"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {

@@ -31,7 +31,7 @@ constexpr float TRIGGER_DEPTH = 0.6f;
 constexpr float AGENT_RADIUS = 0.35f;
 constexpr float AGENT_HEIGHT = 1.8f;
 constexpr float AGENT_ANGULAR_SPEED = 720.0f;
-constexpr float RING_SIZE = 0.9f;
+constexpr float RING_SIZE = 0.5f;
 
 const std::shared_ptr<engine::Material>& GangYellow() {
     static const auto material = street::FlatMaterial("Gang Ring", {1.0f, 0.82f, 0.08f, 1.0f});

@@ -203,10 +203,8 @@ void BonusLevelScript::MakeRamp() {
         if (rail == nullptr) {
             return;
         }
-        // The ramp lifts the player onto the rail; it needs no way up of its own.
-        if (rail->childCount() > tuning::RAIL_START_PIECE) {
-            rail->GetChild(tuning::RAIL_START_PIECE)->gameObject().SetActive(false);
-        }
+        // The slope up stays: a jump that falls short of the rail lands before it and runs up
+        // it, instead of running on under the rail out of sight.
         const glm::vec3 top = rail->position() + glm::vec3(0.0f, railHeight, 0.0f);
         const glm::vec3 a = top + glm::vec3(0.0f, 0.0f, tuning::LINE_START);
         const glm::vec3 c = top + glm::vec3(0.0f, 0.0f, tuning::RAMP_RAIL_LENGTH);

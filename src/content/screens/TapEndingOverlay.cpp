@@ -17,8 +17,9 @@ constexpr glm::vec2 RIGHT_MIDDLE{1.0f, 0.5f};
 
 } // namespace
 
-// The tap ending's overlay on the in-game screen: 0 the urging text, 1 the power gauge standing
-// at the right edge, 2 the tapping finger in its two frames.
+// The tap ending's overlay on the in-game screen: 0 the urging text under the finger, clear of
+// the runner, 1 the power gauge standing at the right edge, 2 the tapping finger in its two
+// frames.
 void BuildTapEndingOverlay(const ScreenBuild& build, engine::Transform& inGame) {
     engine::RectTransform& overlay = AddFullPanel(inGame, "TapTapEnd");
     // On the canvas, which is always active, so the finish can reach it before the run shows.
@@ -26,7 +27,7 @@ void BuildTapEndingOverlay(const ScreenBuild& build, engine::Transform& inGame) 
     ui->tapTapUI = &overlay.gameObject();
 
     engine::Text& urge = AddLabel(overlay.transform(), "TapFast", "TAP FAST!",
-                                  {CENTER, {0.0f, 330.0f}, {900.0f, 160.0f}}, 120.0f, GOLD);
+                                  {CENTER, {0.0f, -360.0f}, {900.0f, 160.0f}}, 120.0f, GOLD);
     build.Translate("ingameScreen", urge);
     ui->tapFastText = &urge.transform();
 

@@ -1,11 +1,13 @@
 #include "content/ContentRegistry.h"
 
 #include "content/PhysicsLayers.h"
+#include "content/bonus/BonusTemplates.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomyAssets.h"
 #include "content/economy/EconomyTemplates.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
+#include "content/gang/GangTemplates.h"
 #include "content/meta/MetaTemplates.h"
 #include "content/player/BoxTemplate.h"
 #include "content/player/PlayerScene.h"
@@ -31,6 +33,8 @@ void RegisterContent() {
     economy::RegisterEconomyTemplates();
     shop::RegisterShopTemplates();
     meta::RegisterMetaTemplates();
+    bonus::RegisterBonusTemplates();
+    gang::RegisterGangTemplates();
     RegisterGameScenes();
     uidemo::RegisterUiDemoScene();
 }

@@ -3,6 +3,7 @@
 #include "app/bot/StreetScan.h"
 #include "content/meta/MetaAssets.h"
 #include "engine/core/Transform.h"
+#include "game/bonus/BonusLevelScript.h"
 #include "game/core/GCM.h"
 #include "game/core/GamePhase.h"
 #include "game/economy/IncrementalConfig.h"
@@ -10,12 +11,15 @@
 #include "game/economy/ReviveScript.h"
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
+#include "game/gang/AllySpot.h"
 #include "game/level/LevelScript.h"
 #include "game/meta/ChestRoomAdapter.h"
 #include "game/meta/ChestRoomKeysManager.h"
 #include "game/meta/LeaderboardData.h"
 #include "game/player/PlayerScript.h"
 #include "game/shop/Shop.h"
+
+#include <algorithm>
 
 namespace app::bot {
 
@@ -126,6 +130,14 @@ void AttemptTracker::Follow() {
         bankedBalance_ = lastBalance_;
     }
     const game::PlayerScript* player = game::PlayerScript::Instance;
+    if (player != nullptr) {
+        const auto held = std::ranges::count_if(
+            player->allySpots, [](const auto& spot) { return spot && spot->gangAllyScript; });
+        record.allies = std::max(record.allies, static_cast<int>(held));
+    }
+    if (const game::BonusLevelScript* course = game::BonusLevelScript::Instance) {
+        record.vases = course->vasesSmashed;
+    }
     const bool rebuilt = died_ && player != nullptr && !player->dead && !(deadPlayer_ == player);
     const bool revivedByOffer =
         game::ReviveScript::Instance != nullptr && game::ReviveScript::Instance->revived;

@@ -42,6 +42,9 @@ struct LevelRecord {
     std::vector<WornItem> items;
     // Coins spent on the menu before the run.
     int spent = 0;
+    // The most allies the gang held at once, and the vases smashed from the rails.
+    int allies = 0;
+    int vases = 0;
     int frames = 0;
     double wallSeconds = 0.0;
     // Chest-room keys held as the attempt ended (back to none once the room has opened).

@@ -44,6 +44,8 @@ nlohmann::ordered_json ToJson(const LevelRecord& record) {
         items.push_back({{"category", item.category}, {"name", item.name}, {"id", item.id}});
     }
     line["items"] = items;
+    line["allies"] = record.allies;
+    line["vases"] = record.vases;
     line["frames"] = record.frames;
     line["wallSeconds"] = record.wallSeconds;
     line["keys"] = record.keys;

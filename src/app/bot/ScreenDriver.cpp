@@ -16,6 +16,7 @@
 #include "game/finish/TapTapViewport.h"
 #include "game/meta/Chest.h"
 #include "game/meta/KeyArea.h"
+#include "game/hud/InGameUIScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/sdk/Kelvari.h"
 #include "game/shop/Shop.h"
@@ -35,6 +36,11 @@ constexpr int PROMPT_SETTLE_FRAMES = 6;
 constexpr int BOX_SETTLE_FRAMES = 10;
 // A chest's lid comes off and its prize is paid before the next is tapped.
 constexpr int CHEST_SETTLE_FRAMES = 40;
+// The tap ending wants taps as fast as the finger can give them.
+constexpr int TAP_ENDING_SETTLE_FRAMES = 1;
+// A gang level on every fifth level from the third on, which is never a boss or bonus level.
+constexpr int GANG_LEVEL_EVERY = 5;
+constexpr int GANG_LEVEL_AT = 2;
 constexpr int QUIET_BEFORE_SEARCH = 90;
 constexpr int GOOD_MULTIPLIER = 4;
 constexpr int MULTIPLIER_PATIENCE_FRAMES = 180;
@@ -290,6 +296,10 @@ std::optional<Tap> ScreenDriver::ChooseOnScreen(const engine::World& world) {
     if (TapPromptShown(canvas)) {
         return Tap{ScreenMiddle(), PROMPT_SETTLE_FRAMES, "tap prompt"};
     }
+    if (game::InGameUIScript::Instance != nullptr &&
+        game::InGameUIScript::Instance->tapTapPlaying) {
+        return Tap{ScreenMiddle(), TAP_ENDING_SETTLE_FRAMES, "tap ending"};
+    }
     const game::PlayerScript* player = game::PlayerScript::Instance;
     if (player != nullptr && player->IsHidden()) {
         return Tap{ScreenMiddle(), BOX_SETTLE_FRAMES, "box"};
@@ -395,6 +405,11 @@ std::optional<Tap> ScreenDriver::ChooseOnMenu(const engine::Transform& canvas) {
             return TapOn(card, SCREEN_SETTLE_FRAMES, "upgrade");
         }
     }
+    if (GangLevelWanted()) {
+        if (const engine::Transform* gang = FindReadyButton(canvas, "GangMode")) {
+            return TapOn(gang, SCREEN_SETTLE_FRAMES, "gang mode");
+        }
+    }
     return Tap{EmptySpot(), SCREEN_SETTLE_FRAMES, "start"};
 }
 
@@ -412,6 +427,13 @@ std::optional<Tap> ScreenDriver::ChooseInShop(const engine::World& world) {
         }
     }
     return TapOn(FindReadyButton(*shop, "Close"), SCREEN_SETTLE_FRAMES, "close shop");
+}
+
+bool ScreenDriver::GangLevelWanted() const {
+    // Now and then, on a plain level, so that reports cover the gang too.
+    const int level = game::GCM::cl();
+    return policy_ == OfferPolicy::Accept && level % GANG_LEVEL_EVERY == GANG_LEVEL_AT &&
+           game::GCM::Instance != nullptr && !game::GCM::Instance->gangMode;
 }
 
 } // namespace app::bot

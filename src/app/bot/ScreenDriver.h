@@ -59,6 +59,7 @@ private:
     std::optional<Tap> ChooseInShop(const engine::World& world);
     // Opens closed chests while keys last, then takes the refill (by the policy) or leaves.
     std::optional<Tap> PlayChestRoom(const engine::Transform& room);
+    bool GangLevelWanted() const;
     std::optional<Tap> ChooseOnScreen(const engine::World& world);
     std::optional<Tap> SearchForAWayOn(const engine::World& world);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/gang/GangAllyScript.h"
 #include "game/street/CutterScript.h"
 #include "game/street/PedestrianScript.h"
 
@@ -37,6 +38,13 @@ constexpr float PICKUP_WEIGHT = 3.0f;
 // A ramp lifts the runner over the wall or the police line behind it: worth far more.
 constexpr float RAMP_WEIGHT = 12.0f;
 constexpr float PICKUP_REACH = 0.7f;
+// A waiting ally joins the gang at a touch; a rail carries the runner over the barriers and
+// past its vases and coins.
+constexpr float ALLY_WEIGHT = 5.0f;
+constexpr float RAIL_WEIGHT = 10.0f;
+constexpr float RAIL_REACH = 0.6f;
+// Where the runner should be lined up with a rail: halfway up its slope.
+constexpr float RAIL_APPROACH = 3.0f;
 
 // The sliding saw under `blade`, or null for a fixed or stopped one.
 const game::CutterScript* SlidingSaw(const engine::GameObject& blade) {
@@ -72,6 +80,8 @@ glm::vec3 BodyOf(const game::PedestrianScript& pedestrian) {
 void StreetScan::Clear() {
     tagged_.clear();
     pickups_.clear();
+    allies_.clear();
+    rails_.clear();
     pedestrians_.clear();
     hazards_.clear();
     targets_.clear();
@@ -116,6 +126,37 @@ void StreetScan::RefreshPickups(const engine::World& world) {
         for (engine::GameObject* object : world.FindGameObjectsWithTag(tag)) {
             pickups_.emplace_back(object);
         }
+    }
+    allies_.clear();
+    for (engine::GameObject* object : world.FindGameObjectsWithTag("ally")) {
+        if (auto* ally = object->GetComponent<game::GangAllyScript>()) {
+            allies_.emplace_back(ally);
+        }
+    }
+    rails_.clear();
+    for (engine::GameObject* object : world.FindGameObjectsWithTag("rail")) {
+        // The top of each rail stands for the whole rail.
+        if (object->transform().parent() != nullptr && object->transform().GetSiblingIndex() == 1) {
+            rails_.emplace_back(object);
+        }
+    }
+}
+
+void StreetScan::AddGangAndRails() {
+    for (const engine::Ref<game::GangAllyScript>& reference : allies_) {
+        const game::GangAllyScript* ally = reference.Get();
+        if (ally != nullptr && ally->vacant && !ally->dead) {
+            targets_.push_back({ally->transform().position(), ALLY_WEIGHT, PICKUP_REACH});
+        }
+    }
+    for (const engine::Ref<engine::GameObject>& reference : rails_) {
+        const engine::GameObject* top = reference.Get();
+        if (top == nullptr || !top->activeInHierarchy()) {
+            continue;
+        }
+        const glm::vec3 start = top->transform().parent()->position();
+        targets_.push_back(
+            {start - glm::vec3(0.0f, start.y, RAIL_APPROACH), RAIL_WEIGHT, RAIL_REACH});
     }
 }
 
@@ -172,6 +213,7 @@ void StreetScan::Update(const engine::World& world) {
             targets_.push_back({pickup->transform().position(), weight, PICKUP_REACH});
         }
     }
+    AddGangAndRails();
     for (const engine::Ref<game::PedestrianScript>& reference : pedestrians_) {
         const game::PedestrianScript* pedestrian = reference.Get();
         if (pedestrian == nullptr || !pedestrian->gameObject().activeInHierarchy() ||

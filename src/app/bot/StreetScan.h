@@ -11,8 +11,9 @@ class World;
 } // namespace engine
 
 namespace game {
+class GangAllyScript;
 class PedestrianScript;
-}
+} // namespace game
 
 namespace app::bot {
 
@@ -61,6 +62,8 @@ private:
     void RefreshTagged(const engine::World& world, bool bulletsOnly);
     void RefreshPedestrians(const engine::World& world);
     void RefreshPickups(const engine::World& world);
+    // Waiting allies and the near end of every rail, as targets.
+    void AddGangAndRails();
 
     struct TaggedObject {
         HazardKind kind;
@@ -72,6 +75,8 @@ private:
 
     std::vector<TaggedObject> tagged_;
     std::vector<engine::Ref<engine::GameObject>> pickups_;
+    std::vector<engine::Ref<game::GangAllyScript>> allies_;
+    std::vector<engine::Ref<engine::GameObject>> rails_;
 
     void AddHazard(TaggedObject& entry);
     std::vector<engine::Ref<game::PedestrianScript>> pedestrians_;

@@ -1,6 +1,9 @@
 #include "content/level/LevelObjects.h"
 
+#include "content/bonus/BonusTemplates.h"
+#include "content/characters/CharacterClips.h"
 #include "content/finish/FinishLayouts.h"
+#include "content/gang/GangTemplates.h"
 #include "content/level/LevelTuning.h"
 #include "content/player/BoxTemplate.h"
 #include "content/player/PlayerTuning.h"
@@ -8,9 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/bonus/BonusLevelScript.h"
 #include "game/economy/IncrementalManager.h"
-#include "game/finish/BonusLevelScript.h"
 #include "game/finish/BonusScript.h"
+#include "game/gang/GangHooks.h"
 #include "game/level/EnvScript.h"
 #include "game/level/LevelCreator.h"
 #include "game/level/LevelScript.h"
@@ -48,13 +52,19 @@ void AddRoad(engine::World& world) {
 
 void AddLevelObjects(engine::World& world) {
     game::StreetContacts::Install();
+    game::GangHooks::Install();
     AddRoad(world);
     world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
     engine::GameObject* finish = world.CreateGameObject("Finish");
     auto* bonus = finish->AddComponent<game::BonusScript>();
     bonus->powerLevelFraction = &game::IncrementalManager::PowerLevelFraction;
     content::finish::AddFinishLayouts(*finish, *bonus);
-    finish->AddComponent<game::BonusLevelScript>();
+    bonus->joggingClips = characters::Clips().locomotion.joggings;
+    auto* course = finish->AddComponent<game::BonusLevelScript>();
+    course->coinPrefab = street::COIN_TEMPLATE;
+    course->vasePrefab = street::VASE_TEMPLATE;
+    course->bridgePrefab = bonus::RAIL_TEMPLATE;
+    course->railHeight = bonus::RAIL_HEIGHT;
 
     engine::GameObject* builder = world.CreateGameObject("Level");
     auto* barriers = builder->AddComponent<game::NewObstaclesGenerationScript>();
@@ -80,6 +90,8 @@ void AddLevelObjects(engine::World& world) {
     level->crownPrefab = street::CROWN_TEMPLATE;
     level->hiddenBoxPrefab = player::BOX_TEMPLATE;
     level->KeyPrefab = street::KEY_TEMPLATE;
+    level->allyPrefab = gang::ALLY_TEMPLATE;
+    level->packageBoxPrefab = bonus::PACKAGE_BOX_TEMPLATE;
     level->bordUnlitMaterial = std::make_shared<engine::Material>("CurbUnlit", CURB);
     level->bordUnlitMaterial->unlit = true;
 }

@@ -50,6 +50,7 @@ void BuildInGameScreen(const ScreenBuild& build) {
     home.onClick.Subscribe([&flow] { flow.ReturnHome(); });
     AddLevelProgress(build, panel.transform());
     AddFeverGauge(build, panel.transform());
+    BuildTapEndingOverlay(build, panel.transform());
 }
 
 } // namespace content::screens

@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CanvasScript.h"
+#include "game/hud/XDragInstruct.h"
 
 namespace content::screens {
 
@@ -15,11 +17,17 @@ namespace {
 
 constexpr float TAP_HINT_PULSE = 1.12f;
 constexpr float TAP_HINT_SECONDS = 0.55f;
+constexpr float DRAG_HINT_SWING = 160.0f;
 
 void AddTapHint(const ScreenBuild& build, engine::Transform& menu) {
     engine::RectTransform& hint =
         AddPanel(menu, "TapHint", {BOTTOM, {0.0f, 600.0f}, {900.0f, 260.0f}});
-    AddEmoji(hint.transform(), "Finger", "👆", {TOP, {0.0f, -60.0f}, {130.0f, 130.0f}});
+    engine::Image& finger =
+        AddEmoji(hint.transform(), "Finger", "👆", {TOP, {0.0f, -60.0f}, {130.0f, 130.0f}});
+    // The finger swings: the run is steered by dragging sideways.
+    auto* const swing = finger.gameObject().AddComponent<game::XDragInstruct>();
+    swing->left = -DRAG_HINT_SWING;
+    swing->right = DRAG_HINT_SWING;
     engine::Text& label = AddLabel(hint.transform(), "Label", "TAP TO START",
                                    {BOTTOM, {0.0f, 50.0f}, {900.0f, 110.0f}}, 88.0f, WHITE);
     build.Translate("ingameScreen", label);

@@ -31,6 +31,8 @@ void BuildMenuScreen(const ScreenBuild& build);
 void BuildUpgradeButtons(const ScreenBuild& build, engine::Transform& menu);
 void BuildZoneBar(engine::Transform& parent);
 void BuildInGameScreen(const ScreenBuild& build);
+// The tap ending's gauge and finger over the in-game screen.
+void BuildTapEndingOverlay(const ScreenBuild& build, engine::Transform& inGame);
 void BuildCompleteScreen(const ScreenBuild& build);
 void BuildFailScreen(const ScreenBuild& build);
 void BuildSettingsPanel(const ScreenBuild& build);

@@ -27,6 +27,7 @@
 #include "game/finish/BonusRunway.h"
 #include "game/finish/BonusTuning.h"
 #include "game/finish/TapEndingTuning.h"
+#include "game/hud/InGameUIScript.h"
 #include "game/level/LevelScript.h"
 #include "game/player/AgentHandler.h"
 #include "game/player/CamScript.h"
@@ -118,7 +119,10 @@ void BonusScript::HookIntoPlayer() {
             return 0.0f;
         }
         const bool tapEnding = RemoteConfigsLoader::ABTestRemoteConfig.TapEnding;
-        return Instance->augment * (tapEnding ? TAP_SLAP_INC_PCT : 1.0f);
+        const float slapShare = InGameUIScript::Instance != nullptr
+                                    ? InGameUIScript::Instance->tapSlapIncPct
+                                    : TAP_SLAP_INC_PCT;
+        return Instance->augment * (tapEnding ? slapShare : 1.0f);
     };
 }
 
@@ -461,6 +465,7 @@ engine::Routine BonusScript::PuppetFly() {
         return incremental || elapsed < tuning::MIN_FLIGHT_SECONDS ||
                bodySpeed() >= tuning::LANDED_BODY_SPEED;
     };
+    bool runStopped = false;
     while (stillFlying()) {
         if (!ragdoll->mainRigidBodies.empty()) {
             if (engine::Rigidbody* const root = ragdoll->mainRigidBodies[0].Get()) {
@@ -484,7 +489,11 @@ engine::Routine BonusScript::PuppetFly() {
         }
         ++frame;
         elapsed += engine::Time::smoothDeltaTime();
-        FX::PlayRun(0);
+        // Once: a run the player starts again during the flight is its own.
+        if (!runStopped && FX::RunLoopPlaying()) {
+            FX::PlayRun(0);
+            runStopped = true;
+        }
         co_await engine::NextFrame();
     }
     Land(hips ? hips->position() : transform().position());

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/characters/BodyStyle.h"
 #include "game/finish/BonusLaunch.h"
 
 #include <functional>
@@ -74,6 +75,14 @@ public:
 
     std::vector<engine::Ref<PedestrianScript>> singleIdles;
     std::vector<engine::Ref<PedestrianScript>> walkingPeds;
+    // The street's new clips and skins, read from the content, and the skins of this cycle.
+    std::vector<std::shared_ptr<const engine::AnimationClip>> newWalkClips;
+    std::vector<std::shared_ptr<const engine::AnimationClip>> newIdleClips;
+    std::vector<BodyStylePointer> skinsPed;
+    std::vector<BodyStylePointer> newSkinsTmp;
+    // From the fifth level: half the idlers and walkers take the cycle's clips, a quarter of the
+    // plain crowd the cycle's skins.
+    void SwapClipsAndSkins(int level);
 
     // Kicks the final victim down the runway: the player's bonus stage calls this at the end
     // of its kick.

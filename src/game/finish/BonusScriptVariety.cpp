@@ -39,6 +39,7 @@ void BonusScript::StreetVarietyPass(const int level) {
             walkingPeds.push_back(ped);
         }
     }
+    SwapClipsAndSkins(level);
     const int walkers = static_cast<int>(walkingPeds.size());
     if (level >= JOGGERS_FROM_LEVEL && level % 2 == 0) {
         for (const int index : MF::RandomPopNumbers(walkers / 3, walkers, false)) {

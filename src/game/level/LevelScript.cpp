@@ -4,13 +4,14 @@
 #include "engine/random/Random.h"
 #include "engine/render/Material.h"
 #include "engine/routine/Routine.h"
+#include "game/bonus/BonusLevelScript.h"
 #include "game/core/Extensions.h"
 #include "game/core/GCM.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/MF.h"
 #include "game/core/RemoteConfigsLoader.h"
-#include "game/finish/BonusLevelScript.h"
 #include "game/finish/BonusScript.h"
+#include "game/gang/WaitingAllies.h"
 #include "game/level/EnvScript.h"
 #include "game/level/LevelCreator.h"
 #include "game/level/LevelPlayer.h"
@@ -131,6 +132,9 @@ void LevelScript::BuildHalf(const bool makeSpree) {
     }
     AddZ(CROWD_TO_OBSTACLES);
     MakeObstacles();
+    if (GCM::Instance != nullptr && GCM::Instance->gangMode) {
+        WaitingAllies::PlaceRow(*this);
+    }
 }
 
 void LevelScript::MakeObstacles() {

@@ -205,8 +205,11 @@ public:
     static constexpr float KICK_TIME = 0.5f;
     static constexpr float SLAM_TIME = 0.47f;
 
-    // A slap candidate, in the order the spawners made them.
+    // A slap candidate, in the order the spawners made them; the gang's too.
     void AddPed(PedestrianScript& ped);
+    // Puts the ally into the lowest free place of the formation; with none free it keeps
+    // waiting.
+    void AddAlly(GangAllyScript& ally);
     // Starts at most one slap and drops at most one candidate.
     void SlapScan();
     engine::Routine Hit(engine::Ref<PedestrianScript> ped, int side);
@@ -279,6 +282,8 @@ private:
     void InstallActionHooks();
     void InstallEndHooks();
     void ChooseAfterDeath();
+    // The front of the gang runs at the finish victims too.
+    void ShareFinishVictims();
     void BurstConfetti(glm::vec3 left, glm::vec3 right, engine::Transform* parent) const;
     engine::Routine ApproachAndKick(engine::Ref<engine::Transform> target);
     void InTheBox();

@@ -92,6 +92,7 @@ void PlayerScript::CrossedLine() {
     } else {
         peds.clear();
     }
+    ShareFinishVictims();
     StartRoutine(BonusStage());
     if (LevelScript::Instance != nullptr) {
         const float z = LevelScript::Instance->finishZ + CONFETTI_AHEAD;

@@ -14,6 +14,8 @@
 #include "game/feedback/FX.h"
 #include "game/feedback/Haptics.h"
 #include "game/feedback/SoundManager.h"
+#include "game/gang/AllySpot.h"
+#include "game/gang/GangAllyScript.h"
 #include "game/hud/PlusPointScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/street/PedestrianScript.h"
@@ -80,6 +82,11 @@ void PlayerScript::InstallActionHooks() {
 
 void PlayerScript::AddPed(PedestrianScript& ped) {
     peds.emplace_back(&ped);
+    for (const std::shared_ptr<AllySpot>& spot : allySpots) {
+        if (GangAllyScript* const ally = spot ? spot->gangAllyScript.Get() : nullptr) {
+            ally->peds.emplace_back(&ped);
+        }
+    }
     // Its agent waits for the navigation mesh, in the order the candidates were made.
     if (GCM::Instance != nullptr) {
         GCM::Instance->RegisterAgent(ped.Handler().agent(), AgentOrder::Street);

@@ -12,7 +12,9 @@ class PedestrianScript;
 class PlayerScript;
 
 // Where the player's and the pedestrians' contacts with street objects reach those objects:
-// "interactable" elements and the ramp's pop-up. The objects install it when they are made.
+// "interactable" elements, the ramp's pop-up and the waiting allies. "bonus", "rail" and
+// "Floor" ask nothing of the player: the course and the runway read them themselves. The objects
+// install it when they are made.
 class StreetContacts {
 public:
     static void Install();

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/finish/BonusRunway.h"
 
 #include <cstdlib>
@@ -76,7 +77,8 @@ TEST_F(AutoplayRun, EveryLineHoldsEveryKeyAndTheEarningsFollowTheRules) {
               "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
               "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
               "cause",        "coinBalance", "upgrades", "spent",         "frames",
-              "wallSeconds",  "items",       "keys",     "chestPrizes",   "rank"}) {
+              "wallSeconds",  "items",       "keys",     "chestPrizes",   "rank",
+              "allies",       "vases"}) {
             ASSERT_TRUE(line.contains(key)) << key << " in " << line.dump();
         }
         EXPECT_EQ(line["seed"], 1);
@@ -109,6 +111,31 @@ TEST_F(AutoplayRun, EveryLineHoldsEveryKeyAndTheEarningsFollowTheRules) {
         balance = line["coinBalance"];
     }
     EXPECT_GT(completed, 0) << "the bot finished no level";
+}
+
+// From the third level on: a gang level the bot starts from the menu's gang button and whose
+// waiting allies it runs into, a boss level, then a bonus level whose rails it rides, smashing
+// vases, to a finish far past the start.
+TEST_F(AutoplayRun, TheBotRecruitsAGangAndRidesTheBonusRails) {
+    app::Options options = OptionsFor("gang-and-bonus", 3);
+    std::filesystem::create_directories(options.dataDir);
+    ASSERT_TRUE(engine::PlayerPrefs::Open(std::filesystem::path(options.dataDir) / "prefs.db"));
+    engine::PlayerPrefs::SetInt("cl", 2);
+    engine::PlayerPrefs::Close();
+    ASSERT_EQ(app::RunApplication(options), 0);
+    const std::vector<nlohmann::json> lines = ReadLines(options.report);
+    ASSERT_EQ(lines.size(), 3u);
+    const nlohmann::json& gang = lines[0];
+    EXPECT_EQ(gang["gangMode"], true) << gang.dump();
+    EXPECT_GT(gang["allies"].get<int>(), 4) << "no waiting ally joined: " << gang.dump();
+    const nlohmann::json& bonus = lines[2];
+    ASSERT_EQ(bonus["bonusMode"], true) << bonus.dump();
+    EXPECT_GT(bonus["vases"].get<int>(), 0) << bonus.dump();
+    EXPECT_GT(bonus["finishZ"].get<double>(), 150.0) << bonus.dump();
+    for (const nlohmann::json& line : lines) {
+        EXPECT_EQ(line["result"], "complete") << line.dump();
+        EXPECT_FALSE(line["platform"].is_null()) << "the last victim never landed: " << line.dump();
+    }
 }
 
 // Without a data folder each run plays on a fresh store of its own, so the same seed gives the

@@ -37,7 +37,8 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "difficulty",   "winStreak",   "finishZ",  "totalPedCount", "totalSlapCount",
           "earnedBefore", "earnedAfter", "platform", "multiplier",    "result",
           "cause",        "coinBalance", "upgrades", "spent",         "frames",
-          "wallSeconds",  "items",       "keys",     "chestPrizes",   "rank"}) {
+          "wallSeconds",  "items",       "keys",     "chestPrizes",   "rank",
+          "allies",       "vases"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {

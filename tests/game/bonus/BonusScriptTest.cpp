@@ -1,6 +1,7 @@
 #include "game/finish/BonusScript.h"
 
 #include "content/ContentCatalogue.h"
+#include "content/feedback/FeedbackObjects.h"
 #include "content/finish/FinishLayouts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -14,6 +15,7 @@
 #include "game/core/CanvasScript.h"
 #include "game/core/GCM.h"
 #include "game/core/RemoteConfigsLoader.h"
+#include "game/feedback/FX.h"
 #include "game/level/LevelScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/street/PedestrianScript.h"
@@ -186,6 +188,27 @@ TEST_F(BonusScriptTest, KickedVictimSlidesStraightDownTheRunwayAndLands) {
     EXPECT_EQ(gcm->earned, 60); // still in the air
     Frames(30);
     EXPECT_EQ(gcm->earned, 30);
+}
+
+// The flight silences the player's running feet once; a run started again while the victim
+// is still in the air is the player's own and keeps playing.
+TEST_F(BonusScriptTest, FlightStopsTheRunLoopOnceOnly) {
+    content::feedback::BuildFX(world);
+    Frames(1);
+    Build(false);
+    ASSERT_TRUE(bonus->finalRagdoll);
+    bonus->finalRagdoll->transform().SetPosition(bonus->plats.front()->position() +
+                                                 glm::vec3(0.0f, 1.0f, 0.5f));
+    gcm->earned = 60;
+    game::FX::PlayRun(1);
+    ASSERT_TRUE(game::FX::RunLoopPlaying());
+    game::PlayerScript::endHooks.puppetFly();
+    Frames(2);
+    EXPECT_FALSE(game::FX::RunLoopPlaying());
+    game::FX::PlayRun(1);
+    Frames(5);
+    ASSERT_EQ(gcm->earned, 60) << "the victim landed before the restarted run was heard";
+    EXPECT_TRUE(game::FX::RunLoopPlaying());
 }
 
 TEST_F(BonusScriptTest, VarietyTurnsLeaveAthletesAlone) {

@@ -23,17 +23,7 @@ namespace {
 
 // Hooks whose owners are not in the game yet, each with the subsystem it waits for. The piece
 // of work that builds an owner fills its hooks and takes their entries out of this list.
-const std::map<std::string, std::string> PENDING_HOOKS = {
-    // The allies and the bonus level also answer "ally", "bonus", "rail" and "Floor" contacts,
-    // which reach them through StreetContacts::PlayerContact behind the filled actions.contact.
-    {"PlayerScript::hooks.spawnGang", "gang and bonus"},
-    {"PlayerScript::actions.alliesNarutoRun", "gang and bonus"},
-    {"PlayerScript::endHooks.startTapTapEnd", "gang and bonus"},
-    {"PlayerScript::endHooks.stopTapTap", "gang and bonus"},
-    {"PedestrianScript::allyTargets.claim", "gang and bonus"},
-    {"PedestrianScript::allyTargets.position", "gang and bonus"},
-    {"PedestrianScript::allyTargets.knockDown", "gang and bonus"},
-};
+const std::map<std::string, std::string> PENDING_HOOKS = {};
 
 struct Hook {
     std::string name;

@@ -3,6 +3,7 @@
 #include "content/PhysicsLayers.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomyAssets.h"
+#include "content/environment/EnvironmentObjects.h"
 #include "content/economy/EconomyTemplates.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     street::RegisterStreetTemplates();
     street::RegisterHazardTemplates();
     player::RegisterBoxTemplate();
+    environment::RegisterEnvironmentTemplates();
     economy::RegisterEconomyTemplates();
     economy::InstallRewardShop();
     RegisterGameScenes();

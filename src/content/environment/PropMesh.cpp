@@ -60,7 +60,7 @@ void ShowProp(engine::GameObject& root, std::shared_ptr<engine::Mesh> mesh,
 }
 
 glm::vec4 Shade(const glm::vec4 color, const float factor) {
-    return {glm::min(glm::vec3(color) * factor, glm::vec3(1.0f)), color.a};
+    return {glm::min(glm::vec3(color) * factor, glm::vec3(1.0f)), color.w};
 }
 
 } // namespace content::environment

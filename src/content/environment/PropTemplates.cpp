@@ -67,9 +67,8 @@ void AddWindowRows(std::vector<PropPart>& parts, const glm::vec3 base, const glm
     for (int floor = 0; floor < floors; ++floor) {
         const float y = base.y + storey * (static_cast<float>(floor) + 0.55f);
         // A band of glass round the block, a little proud of each face.
-        parts.push_back(Box({base.x, y, base.z + faceZ}, {size.x + 0.06f, storey * 0.45f,
-                                                          size.z + 0.06f},
-                            glass));
+        parts.push_back(Box({base.x, y, base.z + faceZ},
+                            {size.x + 0.06f, storey * 0.45f, size.z + 0.06f}, glass));
     }
 }
 
@@ -87,9 +86,8 @@ void AddRoundTree(std::vector<PropPart>& parts, const glm::vec3 base, const floa
 
 void AddPine(std::vector<PropPart>& parts, const glm::vec3 base, const float height,
              const glm::vec4 needles, const glm::vec4 trunk, const glm::vec4 snow) {
-    parts.push_back(
-        Tube(base + glm::vec3(0, height * 0.15f, 0), {height * 0.07f, height * 0.3f, height * 0.07f},
-             trunk));
+    parts.push_back(Tube(base + glm::vec3(0, height * 0.15f, 0),
+                         {height * 0.07f, height * 0.3f, height * 0.07f}, trunk));
     // Three tiers of squashed cones, made of four-sided turned boxes narrowing upwards.
     for (int tier = 0; tier < 3; ++tier) {
         const float t = static_cast<float>(tier);
@@ -99,7 +97,7 @@ void AddPine(std::vector<PropPart>& parts, const glm::vec3 base, const float hei
         parts.push_back(Tube(base + glm::vec3(0, y, 0), {width, height * 0.26f, width}, shade));
         parts.push_back(Tube(base + glm::vec3(0, y + height * 0.11f, 0),
                              {width * 0.6f, height * 0.1f, width * 0.6f}, shade));
-        if (snow.a > 0.0f) {
+        if (snow.w > 0.0f) {
             parts.push_back(Tube(base + glm::vec3(0, y + height * 0.17f, 0),
                                  {width * 0.45f, height * 0.04f, width * 0.45f}, snow));
         }
@@ -107,10 +105,10 @@ void AddPine(std::vector<PropPart>& parts, const glm::vec3 base, const float hei
 }
 
 void AddBird(std::vector<PropPart>& parts, const glm::vec3 position, const glm::vec4 color) {
-    parts.push_back(Box(position + glm::vec3(-0.32f, 0.1f, 0), {0.7f, 0.06f, 0.25f}, color,
-                        {0, 0, 25}));
-    parts.push_back(Box(position + glm::vec3(0.32f, 0.1f, 0), {0.7f, 0.06f, 0.25f}, color,
-                        {0, 0, -25}));
+    parts.push_back(
+        Box(position + glm::vec3(-0.32f, 0.1f, 0), {0.7f, 0.06f, 0.25f}, color, {0, 0, 25}));
+    parts.push_back(
+        Box(position + glm::vec3(0.32f, 0.1f, 0), {0.7f, 0.06f, 0.25f}, color, {0, 0, -25}));
     parts.push_back(Ball(position, {0.18f, 0.16f, 0.4f}, color));
 }
 
@@ -123,6 +121,17 @@ void AddFlakes(std::vector<PropPart>& parts, const glm::vec3 extent, const int c
         const glm::vec3 at{unit(generator) * extent.x, (unit(generator) + 0.5f) * extent.y,
                            unit(generator) * extent.z};
         parts.push_back(Box(at, glm::vec3(size), color, {unit(generator) * 90.0f, 45.0f, 0.0f}));
+    }
+}
+
+void AddFallingFlakes(std::vector<PropPart>& parts, const glm::vec3 extent, const int count,
+                      const glm::vec4 color, const float size, const unsigned seed) {
+    std::vector<PropPart> layer;
+    AddFlakes(layer, extent, count, color, size, seed);
+    for (PropPart flake : layer) {
+        parts.push_back(flake);
+        flake.position.y += extent.y;
+        parts.push_back(flake);
     }
 }
 

@@ -12,8 +12,8 @@ class EnvMover;
 namespace content::environment {
 
 // How far scenery is drawn: a little past where the fog has swallowed it.
-inline constexpr float NEAR_PROP_CULL = 70.0f;
-inline constexpr float FAR_PROP_CULL = 95.0f;
+inline constexpr float NEAR_PROP_CULL = 80.0f;
+inline constexpr float FAR_PROP_CULL = 100.0f;
 
 constexpr glm::vec4 Hex(const unsigned rgb) {
     return {static_cast<float>((rgb >> 16) & 0xffu) / 255.0f,
@@ -49,5 +49,9 @@ void AddBird(std::vector<PropPart>& parts, glm::vec3 position, glm::vec4 color);
 // Small flakes spread through a box, for snow, petals and the like.
 void AddFlakes(std::vector<PropPart>& parts, glm::vec3 extent, int count, glm::vec4 color,
                float size, unsigned seed);
+// The same flakes twice, one layer over the other, so a mover that falls by extent.y and starts
+// over shows no jump.
+void AddFallingFlakes(std::vector<PropPart>& parts, glm::vec3 extent, int count, glm::vec4 color,
+                      float size, unsigned seed);
 
 } // namespace content::environment

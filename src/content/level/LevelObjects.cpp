@@ -1,5 +1,6 @@
 #include "content/level/LevelObjects.h"
 
+#include "content/environment/EnvironmentObjects.h"
 #include "content/finish/FinishLayouts.h"
 #include "content/level/LevelTuning.h"
 #include "content/player/BoxTemplate.h"
@@ -11,7 +12,6 @@
 #include "game/economy/IncrementalManager.h"
 #include "game/finish/BonusLevelScript.h"
 #include "game/finish/BonusScript.h"
-#include "game/environment/EnvScript.h"
 #include "game/environment/LevelCreator.h"
 #include "game/level/LevelScript.h"
 #include "game/level/NewObstaclesGenerationScript.h"
@@ -49,7 +49,7 @@ void AddRoad(engine::World& world) {
 void AddLevelObjects(engine::World& world) {
     game::StreetContacts::Install();
     AddRoad(world);
-    world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
+    environment::AddEnvironment(world);
     engine::GameObject* finish = world.CreateGameObject("Finish");
     auto* bonus = finish->AddComponent<game::BonusScript>();
     bonus->powerLevelFraction = &game::IncrementalManager::PowerLevelFraction;

@@ -125,9 +125,8 @@ engine::Routine DogScript::Chase() {
 
 engine::Routine DogScript::Leap() {
     handler->SetEnabled(false);
-    const float step =
-        (PlayerScript::Instance != nullptr ? PlayerScript::Instance->speed : 0.0f) *
-        DOG_LEAP_STEP_FACTOR;
+    const float step = (PlayerScript::Instance != nullptr ? PlayerScript::Instance->speed : 0.0f) *
+                       DOG_LEAP_STEP_FACTOR;
     const std::function<float(float)> curve =
         PlayerScript::Instance != nullptr ? PlayerScript::Instance->jumpCurve : nullptr;
     for (elapsed = 0.0f; elapsed < duration; elapsed += engine::Time::deltaTime()) {
@@ -169,8 +168,7 @@ void DogScript::HitBy(const engine::Collider& hazard, const bool glove) {
     Stop();
     if (glove) {
         const engine::Transform* arm = hazard.transform().parent();
-        const glm::vec3 direction =
-            arm != nullptr ? arm->forward() : hazard.transform().forward();
+        const glm::vec3 direction = arm != nullptr ? arm->forward() : hazard.transform().forward();
         StartRoutine(KnockBack(direction, DOG_GLOVE_SPEED));
     }
     if (PlusPointScript::Instance != nullptr) {
@@ -186,8 +184,7 @@ void DogScript::HitBy(const engine::Collider& hazard, const bool glove) {
 
 engine::Routine DogScript::KnockBack(const glm::vec3 direction, const float speed) {
     float current = speed;
-    for (float knocked = 0.0f; knocked < DOG_KNOCK_SECONDS;
-         knocked += engine::Time::deltaTime()) {
+    for (float knocked = 0.0f; knocked < DOG_KNOCK_SECONDS; knocked += engine::Time::deltaTime()) {
         transform().SetPosition(transform().position() + direction * current);
         current = std::max(0.0f, current - speed * DOG_KNOCK_DECAY);
         co_await engine::NextFrame();

@@ -203,15 +203,14 @@ void EnvScript::MakeEnv(const Environmental& layer, const float intervalMult,
     const float end = SceneryEnd();
     float z = layer.z;
     for (int k = 0; k < MAX_LAYER_PLACEMENTS && z < end; ++k) {
-        const float side = layer.side == 0 ? (MF::isEven(k) ? -1.0f : 1.0f)
-                                           : (layer.side < 0 ? -1.0f : 1.0f);
-        const glm::vec3 position{side * engine::Random::Range(layer.minX, maxX),
-                                 layer.yPos +
-                                     engine::Random::Range(-layer.randomShiftY, layer.randomShiftY),
-                                 z};
+        const float side =
+            layer.side == 0 ? (MF::isEven(k) ? -1.0f : 1.0f) : (layer.side < 0 ? -1.0f : 1.0f);
+        const glm::vec3 position{
+            side * engine::Random::Range(layer.minX, maxX),
+            layer.yPos + engine::Random::Range(-layer.randomShiftY, layer.randomShiftY), z};
         const glm::quat rotation = Yaw(YawFor(layer.rotationType, side));
-        const std::string& prefab =
-            layer.prefabs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(layer.prefabs.size())))];
+        const std::string& prefab = layer.prefabs[static_cast<size_t>(
+            engine::Random::Range(0, static_cast<int>(layer.prefabs.size())))];
         engine::Instantiate(prefab, position, rotation, &transform());
         z += interval + engine::Random::Range(0.0f, layer.randomShiftMultX) * interval;
     }

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Placement{"Moved", glm::translate(glm::mat4(1.0f), {3, 2, 1}), {0, 1, 0}},
         Placement{"Stretched", glm::scale(glm::mat4(1.0f), {4, 2, 0.5f}), {0, 1, 0}},
-        Placement{"UpsideDown", glm::rotate(glm::mat4(1.0f), glm::pi<float>(), {1, 0, 0}),
-                  {0, -1, 0}},
+        Placement{
+            "UpsideDown", glm::rotate(glm::mat4(1.0f), glm::pi<float>(), {1, 0, 0}), {0, -1, 0}},
         Placement{"MirroredInX", glm::scale(glm::mat4(1.0f), {-1, 1, 1}), {0, 1, 0}},
         Placement{"MirroredInY", glm::scale(glm::mat4(1.0f), {1, -1, 1}), {0, -1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });

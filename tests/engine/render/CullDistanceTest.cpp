@@ -20,7 +20,8 @@ class CullDistance : public GlFixture, public ::testing::WithParamInterface<Cull
 TEST_P(CullDistance, APropFartherThanItsCullDistanceIsNotDrawn) {
     const engine::Camera& camera = AddCamera({0, 0, 0}, {0, 0, 0}, BLACK);
     const glm::vec3 where{0, 0, 20};
-    engine::GameObject* cube = AddMesh(engine::Primitives::Cube(), where, Unlit(GREEN), glm::vec3(4.0f));
+    engine::GameObject* cube =
+        AddMesh(engine::Primitives::Cube(), where, Unlit(GREEN), glm::vec3(4.0f));
     cube->GetComponent<engine::MeshRenderer>()->cullDistance = GetParam().cullDistance;
     Draw();
     const glm::ivec4 expected = Bytes(GetParam().drawn ? GREEN : BLACK);

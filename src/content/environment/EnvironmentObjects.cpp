@@ -1,5 +1,7 @@
 #include "content/environment/EnvironmentObjects.h"
 
+#include "content/dog/DogTemplate.h"
+#include "content/environment/BoxLevels.h"
 #include "content/environment/Environments.h"
 #include "engine/core/World.h"
 #include "game/environment/EnvScript.h"
@@ -8,6 +10,8 @@ namespace content::environment {
 
 void RegisterEnvironmentTemplates() {
     RegisterCars();
+    dog::RegisterDogTemplate();
+    RegisterBoxLevelTemplates();
     for (const Place& place : Places()) {
         place.registerTemplates();
     }

@@ -1,5 +1,6 @@
 #include "content/level/LevelObjects.h"
 
+#include "content/environment/BoxLevels.h"
 #include "content/environment/EnvironmentObjects.h"
 #include "content/finish/FinishLayouts.h"
 #include "content/level/LevelTuning.h"
@@ -62,6 +63,7 @@ void AddLevelObjects(engine::World& world) {
     barriers->fencePrefab0 = street::FENCE_TEMPLATE_0;
     barriers->fencePrefab1 = street::FENCE_TEMPLATE_1;
     auto* creator = builder->AddComponent<game::LevelCreator>();
+    creator->BoxLevelsPrefab = environment::BoxLevels();
     auto* level = builder->AddComponent<game::LevelScript>();
     level->width = level::ROAD_WIDTH;
     level->finishType = level::FINISH_TYPE;

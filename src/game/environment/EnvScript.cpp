@@ -73,6 +73,8 @@ void EnvScript::OnDestroy() {
 }
 
 void EnvScript::Set() {
+    random_ =
+        SceneryRandom(engine::Random::seed() * SEED_MIX + static_cast<std::uint32_t>(GCM::cl()));
     if (envIndex >= 0 && envIndex < static_cast<int>(mainPrefabs.size()) &&
         !mainPrefabs[static_cast<size_t>(envIndex)].empty()) {
         engine::Instantiate(mainPrefabs[static_cast<size_t>(envIndex)], glm::vec3(0.0f),
@@ -166,7 +168,7 @@ float EnvScript::SceneryEnd() const {
 
 namespace {
 
-float YawFor(const int rotationType, const float side) {
+float YawFor(const int rotationType, const float side, SceneryRandom& random) {
     switch (rotationType) {
     case 0:
         return 0.0f;
@@ -174,11 +176,11 @@ float YawFor(const int rotationType, const float side) {
     case -1:
         return side * static_cast<float>(-rotationType) * 90.0f;
     case 2:
-        return static_cast<float>(engine::Random::Range(0, 4)) * 90.0f;
+        return static_cast<float>(random.Range(0, 4)) * 90.0f;
     case 3:
-        return static_cast<float>(engine::Random::Range(0, 180));
+        return static_cast<float>(random.Range(0, 180));
     default:
-        return MF::randomBool() ? 0.0f : 180.0f;
+        return random.Range(0, 2) == 0 ? 0.0f : 180.0f;
     }
 }
 
@@ -206,13 +208,13 @@ void EnvScript::MakeEnv(const Environmental& layer, const float intervalMult,
         const float side =
             layer.side == 0 ? (MF::isEven(k) ? -1.0f : 1.0f) : (layer.side < 0 ? -1.0f : 1.0f);
         const glm::vec3 position{
-            side * engine::Random::Range(layer.minX, maxX),
-            layer.yPos + engine::Random::Range(-layer.randomShiftY, layer.randomShiftY), z};
-        const glm::quat rotation = Yaw(YawFor(layer.rotationType, side));
+            side * random_.Range(layer.minX, maxX),
+            layer.yPos + random_.Range(-layer.randomShiftY, layer.randomShiftY), z};
+        const glm::quat rotation = Yaw(YawFor(layer.rotationType, side, random_));
         const std::string& prefab = layer.prefabs[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(layer.prefabs.size())))];
+            random_.Range(0, static_cast<int>(layer.prefabs.size())))];
         engine::Instantiate(prefab, position, rotation, &transform());
-        z += interval + engine::Random::Range(0.0f, layer.randomShiftMultX) * interval;
+        z += interval + random_.Range(0.0f, layer.randomShiftMultX) * interval;
     }
 }
 
@@ -243,13 +245,13 @@ void EnvScript::MakeGarageCars() {
     const float finishZ = LevelScript::Instance != nullptr ? LevelScript::Instance->finishZ : 0.0f;
     for (engine::GameObject* garage : world().FindGameObjectsWithTag("garage")) {
         const engine::Transform& place = garage->transform();
-        if (place.position().z >= finishZ || !MF::randomChance(50)) {
+        if (place.position().z >= finishZ || !random_.Chance(GARAGE_CAR_CHANCE)) {
             continue;
         }
-        const float yaw = MF::randomBool() ? 90.0f : -90.0f;
+        const float yaw = random_.Range(0, 2) == 0 ? 90.0f : -90.0f;
         const glm::vec3 position = place.position() - place.up() * GARAGE_CAR_DROP;
         const std::string& prefab = carPrefabsPoly[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(carPrefabsPoly.size())))];
+            random_.Range(0, static_cast<int>(carPrefabsPoly.size())))];
         engine::Instantiate(prefab, position, place.rotation() * Yaw(yaw), &transform());
     }
 }

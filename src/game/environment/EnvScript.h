@@ -5,6 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "game/environment/EnvLook.h"
 #include "game/environment/Environmental.h"
+#include "game/environment/SceneryRandom.h"
 
 #include <glm/glm.hpp>
 #include <string>
@@ -73,6 +74,7 @@ private:
     float SceneryEnd() const;
 
     bool lookApplied_ = false;
+    SceneryRandom random_;
 };
 
 } // namespace game

@@ -21,13 +21,13 @@ void EnvScript::MakeLane(const float x, const float yaw,
     const float end = SceneryEnd();
     float z = TRAFFIC_FIRST_Z;
     for (int i = 0; i < MAX_LAYER_PLACEMENTS && z < end; ++i) {
-        const std::string& prefab = carPrefabs[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(carPrefabs.size())))];
+        const std::string& prefab =
+            carPrefabs[static_cast<size_t>(random_.Range(0, static_cast<int>(carPrefabs.size())))];
         if (engine::GameObject* car =
                 engine::Instantiate(prefab, glm::vec3(x, TRAFFIC_Y, z), rotation, &transform())) {
             lane.emplace_back(&car->transform());
         }
-        z += engine::Random::Range(TRAFFIC_GAP_MIN, TRAFFIC_GAP_MAX);
+        z += random_.Range(TRAFFIC_GAP_MIN, TRAFFIC_GAP_MAX);
     }
 }
 

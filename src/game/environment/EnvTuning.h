@@ -9,6 +9,8 @@ inline constexpr int SWAPPED_ENVIRONMENT_A = 1;
 inline constexpr int SWAPPED_ENVIRONMENT_B = 4;
 
 inline constexpr int MAX_LAYER_PLACEMENTS = 1000;
+// Mixes the run's seed with the level index into the scenery's own seed.
+inline constexpr unsigned SEED_MIX = 2654435761u;
 // Scenery runs on past the finish, under the bonus flight and its camera.
 inline constexpr float SCENERY_PAST_LENGTH = 500.0f;
 

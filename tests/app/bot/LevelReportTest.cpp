@@ -39,6 +39,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "wallSeconds"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
+    EXPECT_TRUE(line.contains("env"));
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {
         EXPECT_TRUE(line[key].is_null()) << key;
     }

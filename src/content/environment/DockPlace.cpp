@@ -16,11 +16,29 @@ std::vector<PropPart> Ground() {
     for (const float side : {-1.0f, 1.0f}) {
         parts.push_back(GroundSlab(side, 4.5f, 10.0f, -0.3f, PLANKS, 0.5f));
         parts.push_back(GroundSlab(side, 10.0f, 90.0f, -1.8f, WATER));
-        for (float z = -40.0f; z < 1400.0f; z += 6.0f) {
-            parts.push_back(Tube({side * 9.8f, -1.0f, z}, {0.5f, 2.0f, 0.5f}, PILE));
-        }
     }
     return parts;
+}
+
+std::vector<PropPart> Piles() {
+    std::vector<PropPart> parts;
+    for (float z = 0.0f; z < 60.0f; z += 6.0f) {
+        parts.push_back(Tube({0, -1.0f, z}, {0.5f, 2.0f, 0.5f}, PILE));
+    }
+    return parts;
+}
+
+std::vector<BasePiece> Pieces() {
+    std::vector<BasePiece> pieces = {{"Dock Gulls", {4.0f, 5.0f, 24.0f}},
+                                     {"Dock Crane", {11.0f, -0.3f, 60.0f}},
+                                     {"Dock Crane", {11.0f, -0.3f, 170.0f}},
+                                     {"Dock Crane", {11.0f, -0.3f, 280.0f}},
+                                     {"Dock Crane", {11.0f, -0.3f, 390.0f}}};
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto row = Along({"Dock Piles"}, side * 9.8f, 0.0f, 60.0f);
+        pieces.insert(pieces.end(), row.begin(), row.end());
+    }
+    return pieces;
 }
 
 std::vector<PropPart> Container(const glm::vec4 paint) {
@@ -87,12 +105,8 @@ void SetBoat(game::EnvMover& mover) {
 
 void Register() {
     RegisterAll({
-        Base("Env Dock", Ground,
-             {{"Dock Gulls", {4.0f, 5.0f, 24.0f}},
-              {"Dock Crane", {11.0f, -0.3f, 60.0f}},
-              {"Dock Crane", {11.0f, -0.3f, 170.0f}},
-              {"Dock Crane", {11.0f, -0.3f, 280.0f}},
-              {"Dock Crane", {11.0f, -0.3f, 390.0f}}}),
+        Base("Env Dock", Ground, Pieces()),
+        StaticProp("Dock Piles", Piles, FAR_PROP_CULL, false),
         Flock("Dock Gulls", Hex(0xf6f6f6), {-0.4f, 0.0f, 2.6f}),
         StaticProp("Dock Containers", ContainerStack, FAR_PROP_CULL),
         StaticProp(

@@ -55,6 +55,17 @@ engine::Template Base(std::string name, std::function<std::vector<PropPart>()> p
     return ground;
 }
 
+std::vector<BasePiece> Along(const std::vector<std::string>& prefabs, const float x, const float y,
+                             const float step, const float firstZ) {
+    std::vector<BasePiece> pieces;
+    size_t next = 0;
+    for (float z = firstZ; z < GROUND_LAST_Z; z += step) {
+        pieces.push_back({prefabs[next], {x, y, z}});
+        next = (next + 1) % prefabs.size();
+    }
+    return pieces;
+}
+
 game::Environmental Layer(std::vector<std::string> prefabs, const int side, const float interval,
                           const float jitter, const float minX, const float maxX,
                           const int rotationType, const float y, const float shiftY,

@@ -42,6 +42,10 @@ struct BasePiece {
 // A base template: merged, never culled, casting no shadow, with its moving pieces.
 engine::Template Base(std::string name, std::function<std::vector<PropPart>()> parts,
                       std::vector<BasePiece> pieces = {});
+// Copies of `prefabs` (taken in turn) every `step` along the whole level at x and y, so that
+// long rows of base scenery are culled piece by piece instead of always drawn as one.
+std::vector<BasePiece> Along(const std::vector<std::string>& prefabs, float x, float y, float step,
+                             float firstZ = -60.0f);
 // A layer of candidates with its placement values.
 game::Environmental Layer(std::vector<std::string> prefabs, int side, float interval, float jitter,
                           float minX, float maxX, int rotationType, float y = 0.0f,

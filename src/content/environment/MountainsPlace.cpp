@@ -2,8 +2,6 @@
 #include "game/environment/EnvMover.h"
 #include "game/environment/EnvScript.h"
 
-#include <cmath>
-
 namespace content::environment {
 
 namespace {
@@ -24,17 +22,22 @@ std::vector<PropPart> Ground() {
         parts.push_back(GroundSlab(side, 8.5f, 90.0f, -9.0f, VALLEY));
         parts.push_back(GroundSlab(side, 6.9f, 7.0f, 0.55f, RAIL, 0.25f));
     }
-    for (float z = -40.0f; z < 1400.0f; z += 60.0f) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const float x = side * (22.0f + 6.0f * std::sin(z * 0.05f + side));
-            const float height = 14.0f + 6.0f * std::cos(z * 0.031f + side * 2.0f);
-            parts.push_back(Ball({x, -9.0f, z}, {26.0f, height * 2.0f, 30.0f},
-                                 side < 0 ? Hex(0x7d8f9c) : Hex(0x8a9a8a)));
-            parts.push_back(
-                Ball({x, -9.0f + height * 0.82f, z}, {9.0f, height * 0.5f, 10.0f}, SNOW));
-        }
-    }
     return parts;
+}
+
+std::vector<PropPart> Mountain(const float height, const glm::vec4 rock) {
+    return {Ball({0, 0, 0}, {26.0f, height * 2.0f, 30.0f}, rock),
+            Ball({0, height * 0.82f, 0}, {9.0f, height * 0.5f, 10.0f}, SNOW)};
+}
+
+std::vector<BasePiece> Pieces() {
+    std::vector<BasePiece> pieces = {{"Mountain Eagles", {6.0f, 4.5f, 30.0f}}};
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto row = Along({"Mountain Tall", "Mountain Low", "Mountain Mid"}, side * 23.0f,
+                               -9.0f, 60.0f, side < 0 ? -40.0f : -10.0f);
+        pieces.insert(pieces.end(), row.begin(), row.end());
+    }
+    return pieces;
 }
 
 std::vector<PropPart> Balloon(const glm::vec4 a, const glm::vec4 b) {
@@ -71,7 +74,13 @@ void SetCloud(game::EnvMover& mover) {
 
 void Register() {
     RegisterAll({
-        Base("Env Mountains", Ground, {{"Mountain Eagles", {6.0f, 4.5f, 30.0f}}}),
+        Base("Env Mountains", Ground, Pieces()),
+        StaticProp(
+            "Mountain Tall", [] { return Mountain(20.0f, Hex(0x7d8f9c)); }, FAR_PROP_CULL, false),
+        StaticProp(
+            "Mountain Low", [] { return Mountain(10.0f, Hex(0x8a9a8a)); }, FAR_PROP_CULL, false),
+        StaticProp(
+            "Mountain Mid", [] { return Mountain(15.0f, Hex(0x84948c)); }, FAR_PROP_CULL, false),
         Flock("Mountain Eagles", Hex(0x3a2f28), {0.0f, 0.0f, 2.0f}),
         MovingProp(
             "Balloon Red", [] { return Balloon(Hex(0xe8433a), Hex(0xffd23f)); }, SetBalloon),

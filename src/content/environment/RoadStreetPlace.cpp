@@ -22,11 +22,23 @@ std::vector<PropPart> Ground() {
         parts.push_back(GroundSlab(side, 6.0f, 10.5f, LANE_TOP, LANE));
         parts.push_back(GroundSlab(side, 10.5f, 11.5f, -0.3f, WALL, 4.7f));
         parts.push_back(GroundSlab(side, 11.5f, 70.0f, -0.3f, SIDEWALK));
-        for (float z = -40.0f; z < 1400.0f; z += 8.0f) {
-            parts.push_back(Box({side * 8.2f, LANE_TOP + 0.01f, z}, {0.2f, 0.04f, 3.5f}, LINE));
-        }
     }
     return parts;
+}
+
+std::vector<PropPart> LaneLines() {
+    std::vector<PropPart> parts;
+    for (float z = 0.0f; z < 64.0f; z += 8.0f) {
+        parts.push_back(Box({0, 0.01f, z}, {0.2f, 0.04f, 3.5f}, LINE));
+    }
+    return parts;
+}
+
+std::vector<BasePiece> Pieces() {
+    std::vector<BasePiece> pieces = Along({"Lane Lines"}, -8.2f, LANE_TOP, 64.0f);
+    const auto right = Along({"Lane Lines"}, 8.2f, LANE_TOP, 64.0f);
+    pieces.insert(pieces.end(), right.begin(), right.end());
+    return pieces;
 }
 
 // A shop facing +z: a coloured front with a big window, an awning and a sign.
@@ -61,7 +73,8 @@ std::vector<PropPart> BusStop() {
 
 void Register() {
     RegisterAll({
-        Base("Env Road Street", Ground),
+        Base("Env Road Street", Ground, Pieces()),
+        StaticProp("Lane Lines", LaneLines, FAR_PROP_CULL, false),
         StaticProp(
             "Shop Bakery", [] { return Shop(Hex(0xf0c08a), Hex(0xd8452f), 6.0f); }, FAR_PROP_CULL),
         StaticProp(

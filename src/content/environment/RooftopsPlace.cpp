@@ -2,8 +2,6 @@
 #include "game/environment/EnvMover.h"
 #include "game/environment/EnvScript.h"
 
-#include <cmath>
-
 namespace content::environment {
 
 namespace {
@@ -22,14 +20,28 @@ std::vector<PropPart> Ground() {
         parts.push_back(GroundSlab(side, 12.0f, 12.8f, 0.6f, PARAPET, 1.6f));
         parts.push_back(GroundSlab(side, 12.8f, 90.0f, -7.0f, LOWER_ROOF));
     }
-    for (float z = -40.0f; z < 1400.0f; z += 24.0f) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const float height = 3.0f + 2.5f * std::sin(z * 0.07f + side * 3.0f);
-            parts.push_back(Box({side * 22.0f, -7.0f + height / 2.0f, z}, {12.0f, height, 20.0f},
-                                side < 0 ? Hex(0x6e5f86) : Hex(0x7a5f6a)));
-        }
+    return parts;
+}
+
+// Three lower roofs of different heights over 72.
+std::vector<PropPart> LowerRoofs(const glm::vec4 color) {
+    std::vector<PropPart> parts;
+    const float heights[] = {4.5f, 1.5f, 3.0f};
+    for (int i = 0; i < 3; ++i) {
+        const float height = heights[i];
+        parts.push_back(
+            Box({0, height / 2.0f, static_cast<float>(i) * 24.0f}, {12.0f, height, 20.0f}, color));
     }
     return parts;
+}
+
+std::vector<BasePiece> Pieces() {
+    std::vector<BasePiece> pieces = {{"Rooftop Pigeons", {-3.0f, 4.0f, 26.0f}}};
+    const auto left = Along({"Lower Roofs Violet"}, -22.0f, -7.0f, 72.0f);
+    const auto right = Along({"Lower Roofs Plum"}, 22.0f, -7.0f, 72.0f, -30.0f);
+    pieces.insert(pieces.end(), left.begin(), left.end());
+    pieces.insert(pieces.end(), right.begin(), right.end());
+    return pieces;
 }
 
 std::vector<PropPart> WaterTower() {
@@ -78,7 +90,11 @@ void SetVent(game::EnvMover& mover) {
 
 void Register() {
     RegisterAll({
-        Base("Env Rooftops", Ground, {{"Rooftop Pigeons", {-3.0f, 4.0f, 26.0f}}}),
+        Base("Env Rooftops", Ground, Pieces()),
+        StaticProp(
+            "Lower Roofs Violet", [] { return LowerRoofs(Hex(0x6e5f86)); }, FAR_PROP_CULL, false),
+        StaticProp(
+            "Lower Roofs Plum", [] { return LowerRoofs(Hex(0x7a5f6a)); }, FAR_PROP_CULL, false),
         Flock("Rooftop Pigeons", Hex(0x5a5f6e), {0.3f, 0.0f, 2.4f}),
         StaticProp("Rooftop Water Tower", WaterTower, FAR_PROP_CULL),
         StaticProp("Rooftop Air Unit", AirUnit),

@@ -17,11 +17,18 @@ std::vector<PropPart> Ground() {
         parts.push_back(GroundSlab(side, 4.5f, 6.0f, -0.2f, SNOW_SHADE));
         parts.push_back(GroundSlab(side, 6.0f, 80.0f, -0.3f, SNOW));
     }
-    // A frozen pond here and there on the right.
-    for (float z = 40.0f; z < 1400.0f; z += 90.0f) {
-        parts.push_back(Ball({16.0f, -0.3f, z}, {12.0f, 0.1f, 20.0f}, ICE));
-    }
     return parts;
+}
+
+std::vector<PropPart> Pond() {
+    return {Ball({0, 0, 0}, {12.0f, 0.1f, 20.0f}, ICE)};
+}
+
+std::vector<BasePiece> Pieces() {
+    // A frozen pond here and there on the right.
+    std::vector<BasePiece> pieces = Along({"Winter Pond"}, 16.0f, -0.3f, 90.0f, 40.0f);
+    pieces.push_back({"Winter Snowfall", {0.0f, 0.0f, 30.0f}});
+    return pieces;
 }
 
 std::vector<PropPart> SnowyPine(const float height) {
@@ -76,7 +83,8 @@ void SetSnow(game::EnvMover& mover) {
 
 void Register() {
     RegisterAll({
-        Base("Env Winter", Ground, {{"Winter Snowfall", {0.0f, 0.0f, 30.0f}}}),
+        Base("Env Winter", Ground, Pieces()),
+        StaticProp("Winter Pond", Pond, FAR_PROP_CULL, false),
         MovingProp("Winter Snowfall", Snowfall, SetSnow, 0.0f),
         StaticProp(
             "Winter Pine", [] { return SnowyPine(7.5f); }, FAR_PROP_CULL),

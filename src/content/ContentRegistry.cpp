@@ -4,6 +4,7 @@
 #include "content/bonus/BonusTemplates.h"
 #include "content/demo/DemoScene.h"
 #include "content/economy/EconomyAssets.h"
+#include "content/environment/EnvironmentObjects.h"
 #include "content/economy/EconomyTemplates.h"
 #include "content/fxdemo/FxDemoScene.h"
 #include "content/gallery/GalleryScene.h"
@@ -30,6 +31,7 @@ void RegisterContent() {
     street::RegisterStreetTemplates();
     street::RegisterHazardTemplates();
     player::RegisterBoxTemplate();
+    environment::RegisterEnvironmentTemplates();
     economy::RegisterEconomyTemplates();
     shop::RegisterShopTemplates();
     meta::RegisterMetaTemplates();

@@ -9,6 +9,7 @@
 #include "game/economy/IncrementalConfig.h"
 #include "game/economy/IncrementalManager.h"
 #include "game/economy/ReviveScript.h"
+#include "game/environment/EnvScript.h"
 #include "game/finish/BonusScript.h"
 #include "game/finish/MultiplierRVScript.h"
 #include "game/gang/AllySpot.h"
@@ -71,6 +72,7 @@ void AttemptTracker::Begin(const double wallSecondsNow) {
     record.difficulty = game::GCM::currentDifficultyLevel();
     record.winStreak = game::GCM::currentWinStreak();
     record.finishZ = level.finishZ;
+    record.env = game::EnvScript::Instance != nullptr ? game::EnvScript::Instance->envIndex : 0;
     WatchMenuSpending();
     record.spent = menuSpent_;
     menuSpent_ = 0;

@@ -17,6 +17,8 @@ struct LevelRecord {
     int difficulty = 0;
     int winStreak = 0;
     float finishZ = 0.0f;
+    // The environment the level was dressed as.
+    int env = 0;
     int totalPedCount = 0;
     int totalSlapCount = 0;
     // The earnings just before and just after the landing rescaled them; empty without one.

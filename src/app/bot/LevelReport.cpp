@@ -24,6 +24,7 @@ nlohmann::ordered_json ToJson(const LevelRecord& record) {
     line["difficulty"] = record.difficulty;
     line["winStreak"] = record.winStreak;
     line["finishZ"] = record.finishZ;
+    line["env"] = record.env;
     line["totalPedCount"] = record.totalPedCount;
     line["totalSlapCount"] = record.totalSlapCount;
     line["earnedBefore"] = OrNull(record.earnedBefore);

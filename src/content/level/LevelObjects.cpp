@@ -2,6 +2,8 @@
 
 #include "content/bonus/BonusTemplates.h"
 #include "content/characters/CharacterClips.h"
+#include "content/environment/BoxLevels.h"
+#include "content/environment/EnvironmentObjects.h"
 #include "content/finish/FinishLayouts.h"
 #include "content/gang/GangTemplates.h"
 #include "content/level/LevelTuning.h"
@@ -14,9 +16,8 @@
 #include "game/bonus/BonusLevelScript.h"
 #include "game/economy/IncrementalManager.h"
 #include "game/finish/BonusScript.h"
+#include "game/environment/LevelCreator.h"
 #include "game/gang/GangHooks.h"
-#include "game/level/EnvScript.h"
-#include "game/level/LevelCreator.h"
 #include "game/level/LevelScript.h"
 #include "game/level/NewObstaclesGenerationScript.h"
 #include "game/level/RoadCreator.h"
@@ -54,7 +55,7 @@ void AddLevelObjects(engine::World& world) {
     game::StreetContacts::Install();
     game::GangHooks::Install();
     AddRoad(world);
-    world.CreateGameObject("Environment")->AddComponent<game::EnvScript>();
+    environment::AddEnvironment(world);
     engine::GameObject* finish = world.CreateGameObject("Finish");
     auto* bonus = finish->AddComponent<game::BonusScript>();
     bonus->powerLevelFraction = &game::IncrementalManager::PowerLevelFraction;
@@ -72,6 +73,7 @@ void AddLevelObjects(engine::World& world) {
     barriers->fencePrefab0 = street::FENCE_TEMPLATE_0;
     barriers->fencePrefab1 = street::FENCE_TEMPLATE_1;
     auto* creator = builder->AddComponent<game::LevelCreator>();
+    creator->BoxLevelsPrefab = environment::BoxLevels();
     auto* level = builder->AddComponent<game::LevelScript>();
     level->width = level::ROAD_WIDTH;
     level->finishType = level::FINISH_TYPE;

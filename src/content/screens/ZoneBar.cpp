@@ -13,7 +13,10 @@ namespace content::screens {
 namespace {
 
 // The zones' icons, in the order the zones come; they repeat after the last.
-constexpr std::array<const char*, 5> ZONE_ICONS{"🏙️", "🌳", "🏖️", "🏜️", "🌃"};
+// One per environment, in the environments' order: the bar shows where the run is and where the
+// next five levels go.
+constexpr std::array<const char*, 10> ZONE_ICONS{"🏙️", "🏔️", "🏡", "⚓", "🏢",
+                                                 "🌲", "⛩️", "❄️", "🏖️", "🚗"};
 // The marker rides from -270 to 270 across the fill.
 constexpr float TRACK_WIDTH = 540.0f;
 constexpr float MARK_SIZE = 62.0f;

@@ -44,6 +44,15 @@ struct Blended {
     InstanceData instance;
 };
 
+bool BeyondCullDistance(const MeshRenderer& renderer, const glm::vec3 camera) {
+    const float limit = renderer.cullDistance;
+    if (limit <= 0.0f) {
+        return false;
+    }
+    const glm::vec3 offset = renderer.transform().position() - camera;
+    return glm::dot(offset, offset) > limit * limit;
+}
+
 using GroupKey = std::tuple<const GpuMesh*, unsigned>;
 
 void Flatten(std::map<GroupKey, std::vector<InstanceData>>& groups,
@@ -74,6 +83,9 @@ void DrawList::Build(const std::vector<MeshRenderer*>& renderers, const Settings
     for (MeshRenderer* renderer : renderers) {
         const int layer = renderer->gameObject().layer;
         if (layer < 0 || layer > 31 || ((settings.cullingMask >> layer) & 1u) == 0) {
+            continue;
+        }
+        if (BeyondCullDistance(*renderer, settings.cameraPosition)) {
             continue;
         }
         const GpuMesh* gpuMesh = meshes.Get(renderer->drawnMesh());

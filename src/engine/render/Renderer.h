@@ -12,6 +12,9 @@ public:
     virtual Bounds bounds() const = 0;
 
     bool castShadows = true;
+    // Not drawn, nor casting shadows, while its object is farther than this from the camera;
+    // 0 draws it at any distance. Cheaper than the view test for props that pile up far away.
+    float cullDistance = 0.0f;
 };
 
 } // namespace engine

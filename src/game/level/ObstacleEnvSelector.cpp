@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
-#include "game/level/EnvScript.h"
+#include "game/environment/EnvScript.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "game/core/CurvePath.h"
 #include "game/core/GCM.h"
-#include "game/level/EnvScript.h"
+#include "game/environment/EnvScript.h"
 #include "game/level/LevelScript.h"
 #include "game/level/RoadMeshes.h"
 #include "game/level/RoadProfile.h"

@@ -82,6 +82,8 @@ TEST_F(AutoplayRun, EveryLineHoldsEveryKeyAndTheEarningsFollowTheRules) {
             ASSERT_TRUE(line.contains(key)) << key << " in " << line.dump();
         }
         EXPECT_EQ(line["seed"], 1);
+        // Five levels per environment, cycling through the ten.
+        EXPECT_EQ(line["env"], (line["cl"].get<int>() / 5) % 10) << line.dump();
         EXPECT_GT(line["frames"].get<int>(), 0);
         EXPECT_GT(line["finishZ"].get<double>(), 0.0);
         EXPECT_LE(line["totalSlapCount"].get<int>(), line["totalPedCount"].get<int>());

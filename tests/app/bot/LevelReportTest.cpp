@@ -41,6 +41,7 @@ TEST(LevelReportLine, HoldsEveryKeyAndNullsWhatDidNotHappen) {
           "allies",       "vases"}) {
         EXPECT_TRUE(line.contains(key)) << key;
     }
+    EXPECT_TRUE(line.contains("env"));
     for (const char* key : {"earnedBefore", "earnedAfter", "platform", "multiplier"}) {
         EXPECT_TRUE(line[key].is_null()) << key;
     }

@@ -96,7 +96,8 @@ TEST_F(HostileFolder, ReadOnlyFolderPlaysFromWhatItHolds) {
 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["cl"], STORED_LEVEL);
-    EXPECT_GE(lines[0]["coinBalance"].get<int>(), STORED_COINS);
+    // Coins the bot spent on upgrades before the run are not lost.
+    EXPECT_GE(lines[0]["coinBalance"].get<int>() + lines[0]["spent"].get<int>(), STORED_COINS);
     EXPECT_NE(log.LineWith({"error", "prefs:", "memory"}), "");
     ASSERT_TRUE(disk.MakeWritable());
     RawStore store(DataFolder() / "prefs.db");

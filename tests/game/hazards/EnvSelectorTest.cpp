@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/random/Random.h"
-#include "game/level/EnvScript.h"
+#include "game/environment/EnvScript.h"
 #include "game/level/ObstacleEnvSelector.h"
 
 #include <gtest/gtest.h>

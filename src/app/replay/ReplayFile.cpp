@@ -1,6 +1,7 @@
 #include "app/replay/ReplayFile.h"
 
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace app::replay {
@@ -98,7 +99,8 @@ bool ReadPrefs(const Json& object, std::vector<engine::StoredValue>& into) {
         engine::StoredValue value{row[0].get<std::string>(), row[1].get<int>(), 0};
         if (value.kind == 0 && row[2].is_number_integer()) {
             value.value = row[2].get<int>();
-        } else if (value.kind == 1 && row[2].is_number()) {
+        } else if (value.kind == 1 && row[2].is_number() && std::isfinite(row[2].get<float>())) {
+            // A number past a float's range would be stored as infinity and never written back.
             value.value = row[2].get<float>();
         } else if (value.kind == 2 && row[2].is_string()) {
             value.value = row[2].get<std::string>();

@@ -197,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                    return Join(lines);
                },
                "first line is damaged"},
+        Damage{"AStoredFloatPastItsRange",
+               [](std::vector<std::string> lines) {
+                   ReplayStart start = Start(false);
+                   start.prefs.push_back({"REWARD_PROGRESS_Skins_XP", 1, 0.125f});
+                   lines.front() = app::replay::StartLine(start);
+                   const size_t value = lines.front().find("0.125");
+                   lines.front().replace(value, 5, "7.7e+75");
+                   return Join(lines);
+               },
+               "first line is damaged"},
         Damage{"NotAReplayAtAll",
                [](std::vector<std::string>) { return std::string("{\"level\": 3}\n"); },
                "not a replay file"},

@@ -402,6 +402,10 @@ std::optional<Tap> ScreenDriver::ChooseOnMenu(const engine::Transform& canvas) {
             return TapOn(shop, SCREEN_SETTLE_FRAMES, "shop");
         }
         if (const engine::Transform* card = AffordableUpgrade(*menu)) {
+            // Right after the menu shows the cards are covered a moment; a tap now is lost.
+            if (Shown(menu->Find("UpgradeBlocker"))) {
+                return std::nullopt;
+            }
             return TapOn(card, SCREEN_SETTLE_FRAMES, "upgrade");
         }
     }

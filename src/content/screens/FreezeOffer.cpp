@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/FreezeRV.h"
 #include "game/feedback/FX.h"
+#include "game/hud/TextReminderScript.h"
 
 namespace content::screens {
 
@@ -57,6 +58,7 @@ engine::GameObject& AddFreezeScreen(const ScreenBuild& build, engine::Transform&
     engine::Text& hint = AddLabel(screen.transform(), "Hint", "TAP TO CONTINUE",
                                   {BOTTOM, {0.0f, 300.0f}, {900.0f, 110.0f}}, 80.0f, WHITE);
     build.Translate("ingameScreen", hint);
+    hint.gameObject().AddComponent<game::TextReminderScript>();
     Pulse(hint.transform());
     screen.gameObject().SetActive(false);
     return screen.gameObject();

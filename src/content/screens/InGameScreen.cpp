@@ -1,18 +1,24 @@
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
+#include "content/screens/ShowOnEnable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CanvasScript.h"
+#include "game/hud/FingerPath.h"
+#include "game/hud/TextReminderScript.h"
 
 namespace content::screens {
 
 namespace {
 
 constexpr glm::vec4 DANGER{1.0f, 0.05f, 0.08f, 0.0f};
+// New players are shown how to steer at the start of their first runs.
+constexpr int STEER_HINT_LEVELS = 2;
+constexpr float STEER_HINT_SECONDS = 3.5f;
 
 void AddLevelProgress(const ScreenBuild& build, engine::Transform& panel) {
     engine::Text& level = AddLabel(panel, "LevelLabel", "Level 1",
@@ -33,6 +39,22 @@ void AddFeverGauge(const ScreenBuild& build, engine::Transform& panel) {
 
 } // namespace
 
+void AddSteerHint(const ScreenBuild& build, engine::Transform& panel) {
+    engine::RectTransform& hint =
+        AddPanel(panel, "SteerHint", {BOTTOM, {0.0f, 520.0f}, {900.0f, 420.0f}});
+    engine::Image& finger =
+        AddEmoji(hint.transform(), "Finger", "👆", {TOP, {0.0f, -120.0f}, {130.0f, 130.0f}});
+    finger.gameObject().AddComponent<game::FingerPath>();
+    engine::Text& label = AddLabel(hint.transform(), "Label", "DRAG TO STEER",
+                                   {BOTTOM, {0.0f, 40.0f}, {900.0f, 110.0f}}, 84.0f, WHITE);
+    build.Translate("ingameScreen", label);
+    label.gameObject().AddComponent<game::TextReminderScript>();
+    auto& show = *panel.gameObject().AddComponent<ShowOnEnable>();
+    show.target = &hint.gameObject();
+    show.belowLevel = STEER_HINT_LEVELS;
+    show.seconds = STEER_HINT_SECONDS;
+}
+
 void BuildInGameScreen(const ScreenBuild& build) {
     game::CanvasScript& flow = build.canvas;
     engine::RectTransform& panel = AddFullPanel(build.root, "InGame");
@@ -50,6 +72,7 @@ void BuildInGameScreen(const ScreenBuild& build) {
     home.onClick.Subscribe([&flow] { flow.ReturnHome(); });
     AddLevelProgress(build, panel.transform());
     AddFeverGauge(build, panel.transform());
+    AddSteerHint(build, panel.transform());
     BuildTapEndingOverlay(build, panel.transform());
 }
 

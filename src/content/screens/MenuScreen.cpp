@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CanvasScript.h"
+#include "game/hud/TextReminderScript.h"
 #include "game/hud/XDragInstruct.h"
 
 namespace content::screens {
@@ -31,6 +32,7 @@ void AddTapHint(const ScreenBuild& build, engine::Transform& menu) {
     engine::Text& label = AddLabel(hint.transform(), "Label", "TAP TO START",
                                    {BOTTOM, {0.0f, 50.0f}, {900.0f, 110.0f}}, 88.0f, WHITE);
     build.Translate("ingameScreen", label);
+    label.gameObject().AddComponent<game::TextReminderScript>();
     engine::Tween::Scale(hint.transform(), TAP_HINT_PULSE, TAP_HINT_SECONDS)
         ->SetEase(engine::Ease::InOutSine)
         ->SetLoops(-1, engine::LoopType::Yoyo);

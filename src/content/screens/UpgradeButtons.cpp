@@ -2,6 +2,7 @@
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
+#include "content/screens/ShowOnEnable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/IncrementalButton.h"
 #include "game/economy/IncrementalConfig.h"
+#include "game/hud/InputBlockerDuration.h"
 
 #include <array>
 #include <string>
@@ -23,6 +25,9 @@ constexpr float CARD_SPACING = 345.0f;
 constexpr float CARD_Y = 215.0f;
 constexpr const char* UPGRADE_FX = "UpgradeSparkle";
 constexpr glm::vec4 LOCKED_SHADE{0.05f, 0.02f, 0.15f, 0.38f};
+// Long enough to swallow the press that brought the menu up, too short to be noticed.
+constexpr float CARD_BLOCK_SECONDS = 0.35f;
+constexpr glm::vec2 CARD_ROW_MARGIN{30.0f, 30.0f};
 
 struct CardStyle {
     glm::vec4 face;
@@ -93,6 +98,19 @@ void AddUpgradeCard(const ScreenBuild& build, engine::Transform& menu,
         &AddEmoji(face, "Ready", "⏫", {TOP_RIGHT, {-34.0f, -34.0f}, {74.0f, 74.0f}}).gameObject();
 }
 
+// An invisible cover over the card row that takes presses for a moment each time the menu
+// shows.
+void AddCardBlocker(engine::Transform& menu) {
+    const glm::vec2 row{CARD_SPACING * 2.0f + CARD_SIZE.x, CARD_SIZE.y};
+    engine::Image& cover = AddShape(
+        menu, "UpgradeBlocker", {BOTTOM, {0.0f, CARD_Y}, row + CARD_ROW_MARGIN}, glm::vec4(0.0f));
+    cover.raycastTarget = true;
+    engine::GameObject& blocker = cover.gameObject();
+    blocker.SetActive(false);
+    blocker.AddComponent<game::InputBlockerDuration>()->Duration = CARD_BLOCK_SECONDS;
+    menu.gameObject().AddComponent<ShowOnEnable>()->target = &blocker;
+}
+
 } // namespace
 
 void BuildUpgradeButtons(const ScreenBuild& build, engine::Transform& menu) {
@@ -100,6 +118,7 @@ void BuildUpgradeButtons(const ScreenBuild& build, engine::Transform& menu) {
     for (size_t i = 0; i < upgrades.size() && i < CARD_STYLES.size(); ++i) {
         AddUpgradeCard(build, menu, upgrades[i], static_cast<int>(i));
     }
+    AddCardBlocker(menu);
 }
 
 } // namespace content::screens

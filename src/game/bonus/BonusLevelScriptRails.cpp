@@ -11,6 +11,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/street/VaseScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The bonus course while it is played: the vases smashed from the rails and the rail that
@@ -92,11 +93,14 @@ void BonusLevelScript::TrackRail(PlayerScript& player) {
     const std::uint32_t mask = GCM::Instance != nullptr && GCM::Instance->defaultLayer != 0
                                    ? GCM::Instance->defaultLayer
                                    : engine::LayerMask::DefaultRaycastLayers;
-    const glm::vec3 origin =
-        player.transform().position() + glm::vec3(0.0f, tuning::RAIL_RAY_LIFT, 0.0f);
+    // From above a rail's top even on the street: a player steered sideways in under a deck
+    // is put on it instead of running on out of sight below it.
+    const float lift = std::max(railHeight, 0.0f) + tuning::RAIL_RAY_LIFT;
+    const glm::vec3 origin = player.transform().position() + glm::vec3(0.0f, lift, 0.0f);
     // Coins and vases are triggers; only solid ground can carry the player.
-    const bool hit = engine::Physics::Raycast(origin, {0.0f, -1.0f, 0.0f}, tuning::RAIL_RAY_LENGTH,
-                                              mask, railHit, false);
+    const bool hit = engine::Physics::Raycast(
+        origin, {0.0f, -1.0f, 0.0f}, lift - tuning::RAIL_RAY_LIFT + tuning::RAIL_RAY_LENGTH, mask,
+        railHit, false);
     if (hit && railHit.collider != nullptr && railHit.collider->gameObject().CompareTag("rail")) {
         const engine::Transform& rail = railHit.collider->transform();
         const float half = rail.lossyScale().x / 2.0f - tuning::EDGE_MARGIN;

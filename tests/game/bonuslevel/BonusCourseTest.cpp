@@ -182,6 +182,34 @@ TEST_F(BonusCourse, VasesBreakOnlyFromTheRailAMomentAfterTheSwing) {
     }
 }
 
+// A player steered from the street in under a rail's deck is put on top of it: running on
+// below the deck would hide the runner from the camera.
+TEST_F(BonusCourse, SteeringInUnderARailPutsThePlayerOnIt) {
+    OpenBonusLevel();
+    constexpr float RAIL_X = 2.8f;
+    Course().CreateRail({RAIL_X, 0.0f, 8.0f}, 20.0f);
+    RunFrom({0.0f, 0.0f, 12.0f});
+    finger->Press(EMPTY_SCREEN);
+    world.StepFixed();
+    finger->Move(EMPTY_SCREEN + glm::vec2(400.0f, 0.0f));
+    const float deckHalf = 2.4f / 2.0f - 0.1f;
+    // The rail is looked for before the player moves: it is found the frame after.
+    bool overBefore = false;
+    bool reached = false;
+    while (Player().transform().position().z < 25.0f) {
+        world.StepFixed();
+        const glm::vec3 at = Player().transform().position();
+        const bool over = std::abs(at.x - RAIL_X) < deckHalf;
+        if (over && overBefore) {
+            reached = true;
+            ASSERT_NEAR(at.y, Course().railHeight, 1e-3f) << "under the deck at z " << at.z;
+        }
+        overBefore = over;
+    }
+    EXPECT_TRUE(reached) << "the drag never brought the player over the rail";
+    EXPECT_TRUE(Course().onRail);
+}
+
 // On a rail the finger cannot steer the player off its edges; past the rail the street's
 // limits are back.
 TEST_F(BonusCourse, RailHoldsThePlayerToItsWidth) {

@@ -46,6 +46,8 @@ TEST_F(ScreensTest, AMenuCardBuysItsUpgradeWithBankedCoinsAndTheRunWaits) {
     const int price = power.UpgradeCost();
     ASSERT_GT(price, 0);
     EXPECT_EQ(TextAt("Menu/UpgradePOWER/Face/Price/Label"), std::to_string(price));
+    // A moment after the menu shows, as a player taps: the cards are covered before that.
+    world.StepFixed(30);
     Tap(CentreOf(Find("Menu/UpgradePOWER")));
     EXPECT_EQ(power.CurrentLevel(), 1);
     EXPECT_EQ(game::GCM::Instance->coinBalance(), 500 - price);
@@ -65,6 +67,7 @@ TEST_F(ScreensTest, ACardTooDearForTheBalanceIsLockedAndTakesNothing) {
     engine::GameObject& card = Find("Menu/UpgradeSPEED");
     EXPECT_FALSE(card.GetComponent<engine::Button>()->interactable);
     EXPECT_TRUE(Find("Menu/UpgradeSPEED/Face/Locked").activeSelf());
+    world.StepFixed(30);
     Tap(CentreOf(card));
     EXPECT_EQ(Upgrade(0).CurrentLevel(), 0);
     EXPECT_EQ(game::GCM::Instance->coinBalance(), 5);

@@ -10,9 +10,11 @@ namespace engine {
 namespace {
 
 std::vector<QualityPreset> DefaultPresets() {
+    // Without shadows, light per pixel only adds highlights on broad faces, while scenery that
+    // fills the screen makes it most of a frame on a software or weak GPU.
     return {
         {"Low", false, 0, 0.35f, 0.7f, false},
-        {"Medium", false, 2, 0.6f, 0.85f, true},
+        {"Medium", false, 2, 0.6f, 0.85f, false},
         {"High", true, 4, 1.0f, 1.0f, true},
     };
 }

@@ -323,6 +323,14 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
                               : AnimatorStateInfo{};
 }
 
+bool Animator::IsPlaying(const std::string_view state, const int layer) const {
+    if (layer < 0 || layer >= layerCount()) {
+        return false;
+    }
+    return GetCurrentAnimatorStateInfo(layer).IsName(state) ||
+           GetNextAnimatorStateInfo(layer).IsName(state);
+}
+
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && layers_[static_cast<size_t>(layer)].next >= 0;
 }

@@ -65,6 +65,8 @@ public:
     // The state a transition is blending into; empty (no name) when not in transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
+    // Whether `state` plays on `layer` or is being blended into; false for a missing layer.
+    bool IsPlaying(std::string_view state, int layer) const;
     // Empty for a layer that does not exist.
     std::string_view CurrentStateName(int layer) const;
 

@@ -123,11 +123,7 @@ void PlayerScript::SlapScan() {
 }
 
 bool PlayerScript::IsPlaying(const std::string_view state, const int layer) const {
-    if (!anim || layer < 0 || layer >= anim->layerCount()) {
-        return false;
-    }
-    return anim->GetCurrentAnimatorStateInfo(layer).IsName(state) ||
-           anim->GetNextAnimatorStateInfo(layer).IsName(state);
+    return anim && anim->IsPlaying(state, layer);
 }
 
 engine::Routine PlayerScript::Hit(engine::Ref<PedestrianScript> ped, const int side) {

@@ -70,6 +70,7 @@ struct FrameTotals {
     double gpuWait = 0.0;
     double drawCalls = 0.0;
     double instances = 0.0;
+    double triangles = 0.0;
     double frames = 0.0;
     int setUps = 0;
 };
@@ -105,6 +106,7 @@ void MeasureChaseFrames(benchmark::State& state, MainSceneRun& run, const int le
         if (renderer != nullptr) {
             totals.drawCalls += renderer->stats().drawCalls;
             totals.instances += renderer->stats().instances;
+            totals.triangles += renderer->stats().triangles;
         }
         totals.frames += 1.0;
     }
@@ -115,6 +117,7 @@ void MeasureChaseFrames(benchmark::State& state, MainSceneRun& run, const int le
             state.counters["glFinishMs"] = 1000.0 * totals.gpuWait / totals.frames;
             state.counters["drawCalls"] = totals.drawCalls / totals.frames;
             state.counters["instances"] = totals.instances / totals.frames;
+            state.counters["triangles"] = totals.triangles / totals.frames;
         }
     }
 }

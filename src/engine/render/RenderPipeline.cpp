@@ -42,6 +42,9 @@ RenderPipeline::RenderPipeline(int samples) : samples_(samples) {
                         (fog + light + shaders::LIT_FRAGMENT).c_str()) &&
              vertexLit_.Build("vertex-lit", (inputs + light + shaders::VERTEX_LIT_VERTEX).c_str(),
                               (fog + shaders::VERTEX_LIT_FRAGMENT).c_str()) &&
+             vertexLitUntextured_.Build(
+                 "vertex-lit untextured", (inputs + light + shaders::VERTEX_LIT_VERTEX).c_str(),
+                 ("#define UNTEXTURED\n" + fog + shaders::VERTEX_LIT_FRAGMENT).c_str()) &&
              shadow_.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) &&
              sky_.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT) &&
              particle_.Build("particle", shaders::PARTICLE_VERTEX,
@@ -134,9 +137,6 @@ void RenderPipeline::DrawCamera(Camera& camera, const RenderRegistry& registry,
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     ClearForCamera(camera);
-    if (camera.clearFlags == CameraClearFlags::Skybox) {
-        DrawSky(viewProjection, settings.cameraPosition, stats);
-    }
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -144,11 +144,16 @@ void RenderPipeline::DrawCamera(Camera& camera, const RenderRegistry& registry,
     // Triangles are clockwise seen from the front, and stay so on screen.
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
-    SetLitUniforms(camera, view, viewProjection, lighting);
-    DrawMeshes(drawList_.opaque(), stats);
+    const LitPrograms lit = SetLitUniforms(camera, view, viewProjection, lighting);
+    DrawMeshes(drawList_.opaque(), lit, stats);
+    // After the opaque meshes, so the depth test spares the pixels they cover.
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(viewProjection, settings.cameraPosition, stats);
+        glEnable(GL_CULL_FACE);
+    }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawMeshes(drawList_.blended(), stats);
+    DrawMeshes(drawList_.blended(), lit, stats);
     DrawParticles(camera, registry, view, viewProjection, frustum, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -220,7 +225,9 @@ void RenderPipeline::ClearForCamera(const Camera& camera) {
 
 void RenderPipeline::DrawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition,
                              RenderStats& stats) {
-    glDisable(GL_DEPTH_TEST);
+    // The sky lies on the far plane: it shows only where the cleared depth is left.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -234,11 +241,24 @@ void RenderPipeline::DrawSky(const glm::mat4& viewProjection, glm::vec3 cameraPo
     glDepthMask(GL_TRUE);
 }
 
-void RenderPipeline::SetLitUniforms(const Camera& camera, const glm::mat4& view,
-                                    const glm::mat4& viewProjection, const Lighting& lighting) {
+RenderPipeline::LitPrograms RenderPipeline::SetLitUniforms(const Camera& camera,
+                                                           const glm::mat4& view,
+                                                           const glm::mat4& viewProjection,
+                                                           const Lighting& lighting) {
     const bool perPixel =
         QualitySettings::current().perPixelLighting || lighting.shadowStrength > 0.0f;
-    GlShader& shader = perPixel ? lit_ : vertexLit_;
+    if (perPixel) {
+        SetLitUniformsOf(lit_, true, camera, view, viewProjection, lighting);
+        return {&lit_, &lit_};
+    }
+    SetLitUniformsOf(vertexLitUntextured_, false, camera, view, viewProjection, lighting);
+    SetLitUniformsOf(vertexLit_, false, camera, view, viewProjection, lighting);
+    return {&vertexLit_, &vertexLitUntextured_};
+}
+
+void RenderPipeline::SetLitUniformsOf(GlShader& shader, const bool perPixel, const Camera& camera,
+                                      const glm::mat4& view, const glm::mat4& viewProjection,
+                                      const Lighting& lighting) {
     shader.Use();
     shader.Set("uViewProjection", viewProjection);
     shader.Set("uView", view);
@@ -262,8 +282,16 @@ void RenderPipeline::SetLitUniforms(const Camera& camera, const glm::mat4& view,
     }
 }
 
-void RenderPipeline::DrawMeshes(const std::vector<DrawBatch>& batches, RenderStats& stats) {
+void RenderPipeline::DrawMeshes(const std::vector<DrawBatch>& batches, const LitPrograms& programs,
+                                RenderStats& stats) {
+    const GlShader* inUse = nullptr;
     for (const DrawBatch& batch : batches) {
+        GlShader* program =
+            batch.texture == white_->glTexture() ? programs.untextured : programs.textured;
+        if (program != inUse) {
+            program->Use();
+            inUse = program;
+        }
         if (batch.blend != BlendMode::Opaque) {
             ApplyBlend(batch.blend);
         }

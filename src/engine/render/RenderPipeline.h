@@ -48,10 +48,22 @@ private:
     void DrawShadows(const Lighting& lighting, RenderStats& stats);
     void ClearForCamera(const Camera& camera);
     void DrawSky(const glm::mat4& viewProjection, glm::vec3 cameraPosition, RenderStats& stats);
-    // Binds the per-pixel or the per-vertex lit shader, as the preset and the shadows ask.
-    void SetLitUniforms(const Camera& camera, const glm::mat4& view,
-                        const glm::mat4& viewProjection, const Lighting& lighting);
-    void DrawMeshes(const std::vector<DrawBatch>& batches, RenderStats& stats);
+    // The lit programs of a camera's meshes: one for textured batches and one for those drawn
+    // with the white texture, which skips the texture read (the same program when per pixel).
+    struct LitPrograms {
+        GlShader* textured = nullptr;
+        GlShader* untextured = nullptr;
+    };
+
+    // The per-pixel or the per-vertex lit shaders, as the preset and the shadows ask, with their
+    // uniforms set.
+    LitPrograms SetLitUniforms(const Camera& camera, const glm::mat4& view,
+                               const glm::mat4& viewProjection, const Lighting& lighting);
+    void SetLitUniformsOf(GlShader& shader, bool perPixel, const Camera& camera,
+                          const glm::mat4& view, const glm::mat4& viewProjection,
+                          const Lighting& lighting);
+    void DrawMeshes(const std::vector<DrawBatch>& batches, const LitPrograms& programs,
+                    RenderStats& stats);
     void DrawParticles(const Camera& camera, const RenderRegistry& registry, const glm::mat4& view,
                        const glm::mat4& viewProjection, const Frustum& frustum, RenderStats& stats);
     static void ApplyBlend(BlendMode blend);
@@ -61,6 +73,7 @@ private:
     bool ready_ = false;
     GlShader lit_;
     GlShader vertexLit_;
+    GlShader vertexLitUntextured_;
     GlShader shadow_;
     GlShader sky_;
     GlShader particle_;

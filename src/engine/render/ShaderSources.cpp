@@ -192,7 +192,11 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 base = vColor;
+#else
     vec4 base = vColor * texture(uTexture, vUV);
+#endif
     vec3 color = base.rgb * vLight + vAdded;
     if (vFogged > 0.5) {
         color = mix(uFogColor.rgb, color, FogClear(vViewDepth));

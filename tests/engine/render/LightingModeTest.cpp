@@ -1,5 +1,6 @@
 #include "GlFixture.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -88,6 +89,23 @@ TEST_P(LightingMode, EmissionAndFogStillApply) {
     Draw();
     EXPECT_TRUE(Near(Pixel(width / 2, height / 2), {0, 102, 128, 255}, 2))
         << "half the emission, half the fog";
+}
+
+TEST_P(LightingMode, TexturedAndPlainMeshesEachKeepTheirOwnColour) {
+    engine::Camera& camera = AddCamera({0, 0, 0}, {0, 0, 0}, BLACK);
+    engine::RenderSettings::ambientLight = {1.0f, 1.0f, 1.0f, 1.0f};
+    auto painted = Matte(glm::vec4(1.0f));
+    painted->texture = engine::Texture::SolidColor({1.0f, 0.0f, 0.0f, 1.0f});
+    // Drawn in both orders, so a program left bound from the other batch would show.
+    AddMesh(engine::Primitives::Quad(), {-1, 0, 4}, painted);
+    AddMesh(engine::Primitives::Quad(), {1, 0, 4}, Matte({0.0f, 1.0f, 0.0f, 1.0f}));
+    AddMesh(engine::Primitives::Quad(), {-1, 1.5f, 4}, Matte({0.0f, 0.0f, 1.0f, 1.0f}));
+    AddMesh(engine::Primitives::Quad(), {1, 1.5f, 4}, painted);
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({-1, 0, 4})), {255, 0, 0, 255}, 2));
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({1, 0, 4})), {0, 255, 0, 255}, 2));
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({-1, 1.5f, 4})), {0, 0, 255, 255}, 2));
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({1, 1.5f, 4})), {255, 0, 0, 255}, 2));
 }
 
 TEST_P(LightingMode, ShadowsAreCastWhateverTheLightingMode) {

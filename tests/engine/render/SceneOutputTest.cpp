@@ -174,6 +174,22 @@ TEST_F(SceneOutput, TheSkyRunsFromTheHorizonColourUpwards) {
     EXPECT_EQ(top.z, 255);
 }
 
+TEST_F(SceneOutput, TheSkyShowsOnlyWhereNoMeshIsAndThroughTransparentOnes) {
+    engine::Camera& camera = AddCamera({0, 0, 0}, {0, 0, 0}, BLACK);
+    camera.clearFlags = engine::CameraClearFlags::Skybox;
+    engine::RenderSettings::skyHorizonColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    engine::RenderSettings::skyTopColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    AddMesh(engine::Primitives::Quad(), {-1, 0, 4}, Unlit({1, 0, 0, 1}));
+    auto glass = Unlit({0.0f, 0.0f, 1.0f, 0.5f});
+    glass->transparent = true;
+    AddMesh(engine::Primitives::Quad(), {1, 0, 4}, glass);
+    Draw();
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({-1, 0, 4})), {255, 0, 0, 255}, 1));
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({1, 0, 4})), {128, 128, 255, 255}, 2))
+        << "half glass, half sky";
+    EXPECT_TRUE(Near(Pixel(2, 2), {255, 255, 255, 255}, 1));
+}
+
 TEST_F(SceneOutput, ASecondCameraRendersIntoItsTexture) {
     AddCamera({0, 0, 0}, {0, 0, 0}, {0, 0, 1, 1});
     engine::GameObject* second = world.CreateGameObject("Preview");

@@ -93,6 +93,9 @@ std::vector<LocalizableText>* LocalizationScript::GroupNamed(std::string_view gr
     if (group == "system") {
         return &system;
     }
+    if (group == "chestRoom") {
+        return &chestRoom;
+    }
     return nullptr;
 }
 
@@ -124,6 +127,7 @@ void LocalizationScript::Localize() {
     LocalizeArray(failScreen);
     LocalizeArray(ingameScreen);
     LocalizeArray(system);
+    LocalizeArray(chestRoom);
 }
 
 void LocalizationScript::LocalizeLevels() {

@@ -42,6 +42,7 @@ public:
     std::vector<LocalizableText> ingameScreen;
     // The quit question and the pause panel.
     std::vector<LocalizableText> system;
+    std::vector<LocalizableText> chestRoom;
     // The main canvas's level labels, which its screen hands over before calling Localize; they
     // read "Level N" when the language is not translated.
     std::vector<engine::Ref<engine::Text>> canvasLevelTexts;

@@ -119,8 +119,9 @@ TEST_F(Localizing, MissingTranslationFileLeavesEverythingInEnglish) {
 TEST(ShippedTranslations, CoverEveryLanguageInDrawableText) {
     const game::LocalizationTable& table = game::LocalizationTable::Shipped();
     ASSERT_EQ(table.levelWords().size(), size_t{LocalizationScript::LANGUAGE_COUNT});
-    const char* groups[] = {"incrementals",   "settings",   "noConnection", "leaderboard",
-                            "completeScreen", "failScreen", "ingameScreen", "system"};
+    const char* groups[] = {"incrementals", "settings",       "noConnection",
+                            "leaderboard",  "completeScreen", "failScreen",
+                            "ingameScreen", "system",         "chestRoom"};
     engine::World world;
     auto* probe = world.CreateGameObject("Probe")->AddComponent<engine::Text>();
     probe->font = engine::Font::Default();

@@ -1,5 +1,6 @@
 #include "LiveLevel.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Device.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/meta/Chest.h"
@@ -153,6 +154,15 @@ protected:
 
     game::ChestRoomAdapter* room = nullptr;
 };
+
+TEST_F(ChestRoom, SpeaksTheDevicesLanguage) {
+    engine::Device::Configure({.language = "fr_FR"});
+    Open();
+    engine::Device::Configure({});
+    EXPECT_EQ(Find("ChestRoom/Title").GetComponent<engine::Text>()->text(), "SALLE DES COFFRES");
+    EXPECT_EQ(Find("ChestRoom/BestPrize/Label").GetComponent<engine::Text>()->text(),
+              "MEILLEUR PRIX");
+}
 
 TEST_F(ChestRoom, NineChestsAndThreeKeysOpenThreeThenARefillGrantsThreeMore) {
     Open();

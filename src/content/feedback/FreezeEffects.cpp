@@ -70,18 +70,19 @@ void BuildPlayerFrost(engine::GameObject& root) {
     ParticleLayer burst = FrostSparkles(26, 0.5f);
     burst.speed = {2.0f, 4.0f};
     AddLayer(Child(root, "Crystals", {0.0f, 1.0f, 0.0f}), burst);
-    AddLayer(Child(root, "Mist", {0.0f, 0.2f, 0.0f}), {.name = "Mist",
-                                                       .count = 10,
-                                                       .lifetime = {0.6f, 1.0f},
-                                                       .speed = {0.8f, 1.6f},
-                                                       .size = {0.6f, 1.0f},
-                                                       .colorA = palette::ICE_MIST,
-                                                       .colorB = palette::PUFF_WHITE,
-                                                       .shape = ParticleShapeType::Cone,
-                                                       .radius = 0.4f,
-                                                       .angle = 80.0f,
-                                                       .shapeRotation = {-90.0f, 0.0f, 0.0f},
-                                                       .endSize = 1.8f});
+    // The mist is the root's own system, which the effect waits for before it hides.
+    AddLayer(root, {.name = "Mist",
+                    .count = 10,
+                    .lifetime = {0.6f, 1.0f},
+                    .speed = {0.8f, 1.6f},
+                    .size = {0.6f, 1.0f},
+                    .colorA = palette::ICE_MIST,
+                    .colorB = palette::PUFF_WHITE,
+                    .shape = ParticleShapeType::Cone,
+                    .radius = 0.4f,
+                    .angle = 80.0f,
+                    .shapeRotation = {-90.0f, 0.0f, 0.0f},
+                    .endSize = 1.8f});
 }
 
 } // namespace content::feedback

@@ -1,4 +1,6 @@
+#include "content/feedback/FeedbackObjects.h"
 #include "content/feedback/ParticleEffects.h"
+#include "engine/core/Templates.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/feedback/CounterLargePS.h"
 #include "game/feedback/CounterSmallPS.h"
@@ -110,5 +112,25 @@ TEST_F(EffectPools, EmptyOrBrokenPoolsPlayNothingAndSaySo) {
     EXPECT_TRUE(log.Contains("effect list is empty"));
     EXPECT_TRUE(log.Contains("no longer exists"));
 }
+
+class SpawnedEffect : public FeedbackTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SpawnedEffect, HidesItselfOnceItHasPlayed) {
+    content::feedback::RegisterEffectTemplates();
+    testing_support::LogCapture log;
+    engine::GameObject* effect = engine::Instantiate(GetParam(), glm::vec3(0.0f));
+    ASSERT_NE(effect, nullptr);
+    Frames(2);
+    EXPECT_TRUE(effect->activeSelf());
+    Seconds(6.0f);
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_FALSE(log.Contains("never disabled"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, SpawnedEffect,
+    ::testing::Values(content::feedback::CONFETTI_BLAST_1, content::feedback::CONFETTI_BLAST_2,
+                      content::feedback::CONFETTI_JET_1, content::feedback::CONFETTI_JET_2,
+                      content::feedback::REVIVE_POOF, content::feedback::PLAYER_FROST));
 
 } // namespace

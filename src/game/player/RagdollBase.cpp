@@ -30,7 +30,8 @@ float MoveTowardsZero(const float value, const float maxStep) {
 AgentHandler& RagdollBase::Handler() {
     if (!handler_) {
         auto* const agent = GetComponent<engine::NavMeshAgent>();
-        if (agent == nullptr) {
+        // The player steers itself; only the crowd is expected to walk by an agent.
+        if (agent == nullptr && !player) {
             spdlog::warn("character '{}' has no navigation agent; its agent requests are ignored",
                          gameObject().name);
         }

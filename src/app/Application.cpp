@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
+#include "game/core/PerformanceManager.h"
 #include "game/sdk/Kelvari.h"
 #include "game/sdk/KelvariSettings.h"
 #include "game/sdk/RemoteConfigSource.h"
@@ -232,6 +233,7 @@ int RunApplication(const Options& given, const game::ContentCatalogue& catalogue
         replay::RunOnRecordedClock(start);
     }
     InitializePublisherSdk(options, dataDirectory);
+    game::PerformanceManager::HeldQuality = options.quality;
     content::RegisterContent();
     const std::string scene = options.scene.empty() ? content::FIRST_SCENE : options.scene;
     engine::SceneManager::LoadScene(scene);

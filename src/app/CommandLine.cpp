@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/render/QualitySettings.h"
 #include "game/core/ABTestRemoteConfig.h"
 
 #include <CLI/CLI.hpp>
@@ -92,6 +93,11 @@ ParseOutcome ParseCommandLine(int argc, char** argv, Options& options,
         ->check(CLI::IsMember({"android", "desktop"}));
     cli.add_flag("--offline", options.offline, "Report no internet connection");
     cli.add_option("--language", options.language, "System language (for example en, ja, pt)");
+    const int steps = static_cast<int>(engine::QualitySettings::presets().size());
+    cli.add_option("--quality", options.quality,
+                   "Hold the graphics at this step, 0 the cheapest (default: the best, lowered "
+                   "while frames are slow)")
+        ->check(CLI::Range(0, steps - 1));
     CLI::Option* windowOption =
         cli.add_option("--window", window, "Window size WxH (default 540x1110, or as last left)");
     cli.add_flag("--fullscreen", options.fullscreen,

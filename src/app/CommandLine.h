@@ -21,6 +21,8 @@ struct Options {
     std::string platform;
     bool offline = false;
     std::string language;
+    // The graphics step to hold; otherwise the best, lowered while frames are slow.
+    std::optional<int> quality;
     int windowWidth = 540;
     int windowHeight = 1110;
     // --window was given, so the stored window size does not apply.

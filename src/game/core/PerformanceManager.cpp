@@ -65,6 +65,9 @@ void PerformanceManager::Awake() {
     }
     LevelType = QualityLevelType::AUTO;
     ApplyQuality(static_cast<int>(qualityLevels.size()) - 1);
+    if (HeldQuality) {
+        ForceQuality(*HeldQuality);
+    }
 }
 
 void PerformanceManager::Update() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -21,6 +22,8 @@ public:
     };
 
     inline static PerformanceManager* Instance = nullptr;
+    // A step chosen before the game starts (the command line's): every manager holds it.
+    inline static std::optional<int> HeldQuality;
 
     // Worst (index 0) to best.
     std::vector<QualityLevel> qualityLevels;

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"FlagOfTheWrongType", {"--flag", "Ramp=yes"}, "'Ramp' takes true, false"},
         Refused{"FlagWithoutAValue", {"--flag", "Ramp"}, "expected Name=value"},
         Refused{"WindowTooSmall", {"--window", "8x8"}, "each side 16 to 8192"},
+        Refused{"QualityPastTheBest", {"--quality", "3"}, "--quality"},
+        Refused{"QualityBelowTheCheapest", {"--quality", "-1"}, "--quality"},
         Refused{"ReplayWithASeedOfItsOwn",
                 {"--replay", "r.replay", "--seed", "3"},
                 "--seed excludes --replay"},
@@ -112,13 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, ReadsTheValuesItAccepts) {
     const Parsed parsed = Parse({"--headless", "--autoplay", "--levels", "4", "--flag", "Ramp=true",
-                                 "--flag", "BossLevel=0", "--window", "180x370"});
+                                 "--flag", "BossLevel=0", "--window", "180x370", "--quality", "1"});
     ASSERT_EQ(parsed.outcome, app::ParseOutcome::Run) << parsed.said;
     EXPECT_EQ(parsed.options.levels, 4);
     EXPECT_EQ(parsed.options.flags, (std::vector<std::string>{"Ramp=true", "BossLevel=0"}));
     EXPECT_EQ(parsed.options.windowWidth, 180);
     EXPECT_EQ(parsed.options.windowHeight, 370);
     EXPECT_TRUE(parsed.options.windowGiven);
+    EXPECT_EQ(parsed.options.quality, 1);
     EXPECT_EQ(parsed.options.commandLine.at(1), "--headless");
 }
 

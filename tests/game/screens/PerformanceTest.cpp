@@ -78,6 +78,17 @@ TEST_F(Performance, ManualQualityIsLeftAlone) {
     EXPECT_EQ(manager.QualityIndex, 2);
 }
 
+TEST_F(Performance, AHeldStepStaysThroughSlowFrames) {
+    PerformanceManager::HeldQuality = 0;
+    PerformanceManager& manager = Manager();
+    PerformanceManager::HeldQuality.reset();
+    EXPECT_EQ(manager.QualityIndex, 0);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+    manager.StartRecord();
+    RunSlowWindows(12);
+    EXPECT_EQ(manager.QualityIndex, 0);
+}
+
 TEST_F(Performance, TheRunStartAndTheMenuSwitchRecording) {
     LoadMainScene(0);
     PerformanceManager& manager = *PerformanceManager::Instance;

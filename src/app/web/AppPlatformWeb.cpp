@@ -14,7 +14,7 @@ namespace app {
 namespace {
 
 // Where attempts are written when the page asked for no report; the page hears each line.
-constexpr const char* PAGE_REPORT = "/tmp/attempts.jsonl";
+constexpr const char* PAGE_REPORT = "/attempts.jsonl";
 
 RunningGame* running = nullptr;
 

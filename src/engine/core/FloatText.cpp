@@ -117,15 +117,8 @@ struct Digits {
 
 // The fewest significant digits that read back as the value, and the decimal exponent of
 // the first: 0.0125 is {"125", -2}.
-template <class Float> Digits ShortestDigits(const Float value) {
-    char buffer[64];
-    for (int precision = 1; precision <= std::numeric_limits<Float>::max_digits10; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
-        if (ReadDecimal<Float>(buffer) == value) {
-            break;
-        }
-    }
-    const std::string text = buffer;
+// "1.25e-2" as its digits and exponent.
+Digits ParseScientific(const std::string& text) {
     const std::size_t e = text.find('e');
     Digits digits;
     for (std::size_t i = 0; i < e; ++i) {
@@ -134,10 +127,61 @@ template <class Float> Digits ShortestDigits(const Float value) {
         }
     }
     digits.exponent = std::atoi(text.c_str() + e + 1);
-    while (digits.significant.size() > 1 && digits.significant.back() == '0') {
-        digits.significant.pop_back();
-    }
     return digits;
+}
+
+std::string ScientificText(const Digits& digits) {
+    std::string text = digits.significant.substr(0, 1);
+    if (digits.significant.size() > 1) {
+        text += "." + digits.significant.substr(1);
+    }
+    return text + "e" + std::to_string(digits.exponent);
+}
+
+// The same count of digits one step up or down in the last; empty when the count would change.
+std::string StepLastDigit(std::string significant, const int step) {
+    for (std::size_t i = significant.size(); i-- > 0;) {
+        const int digit = significant[i] - '0' + step;
+        if (digit >= 0 && digit <= 9) {
+            significant[i] = static_cast<char>('0' + digit);
+            return significant[0] == '0' ? std::string() : significant;
+        }
+        significant[i] = step > 0 ? '0' : '9';
+    }
+    return {};
+}
+
+// The fewest significant digits that read back as the value, and the decimal exponent of
+// the first: 0.0125 is {"125", -2}. Of the texts that short, the closest to the value; the
+// rounded one may miss where a neighbour in its last digit reads back.
+template <class Float> Digits ShortestDigits(const Float value) {
+    char buffer[64];
+    Digits found;
+    for (int precision = 1; precision <= std::numeric_limits<Float>::max_digits10; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
+        found = ParseScientific(buffer);
+        if (ReadDecimal<Float>(buffer) == value) {
+            break;
+        }
+        const Digits rounded = found;
+        bool neighbourReads = false;
+        for (const int step : {1, -1}) {
+            Digits neighbour{StepLastDigit(rounded.significant, step), rounded.exponent};
+            if (!neighbour.significant.empty() &&
+                ReadDecimal<Float>(ScientificText(neighbour)) == value) {
+                found = neighbour;
+                neighbourReads = true;
+                break;
+            }
+        }
+        if (neighbourReads) {
+            break;
+        }
+    }
+    while (found.significant.size() > 1 && found.significant.back() == '0') {
+        found.significant.pop_back();
+    }
+    return found;
 }
 
 std::string FixedForm(const Digits& digits) {

@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
+#include "app/AppPlatform.h"
 #include "app/BuildInfo.h"
 #include "app/FrameLoop.h"
+#include "app/RunningGame.h"
 #include "app/WindowOpener.h"
 #include "app/WindowState.h"
 #include "app/bot/AttemptReporter.h"
@@ -139,7 +141,8 @@ int RunApplication(const Options& options) {
     return RunApplication(options, content::MakeContentCatalogue());
 }
 
-int RunApplication(const Options& given, const game::ContentCatalogue& catalogue) {
+std::optional<int> StartRun(RunningGame& run, const Options& given,
+                            const game::ContentCatalogue& catalogue) {
     if (!game::InstallContentCatalogue(catalogue)) {
         std::fprintf(stderr,
                      "content left the catalogue incomplete; the log names what is missing\n");
@@ -150,7 +153,8 @@ int RunApplication(const Options& given, const game::ContentCatalogue& catalogue
     std::signal(SIGUSR1, OnStateDumpRequest);
 
     // A replay brings its own seed, flags, settings and stored progress.
-    Options options = given;
+    run.options = given;
+    Options& options = run.options;
     std::optional<replay::Replay> replayed;
     if (!given.replay.empty()) {
         std::string error;
@@ -165,24 +169,24 @@ int RunApplication(const Options& given, const game::ContentCatalogue& catalogue
     }
 
     std::unique_ptr<bot::LevelReport> report;
-    if (!OpenReport(options, report)) {
+    if (!OpenReport(options, report) || !PlatformReport(options, report)) {
         return 1;
     }
     // Without a data folder of its own, autoplay plays on a fresh one: the same seed then gives
     // the same report, and the player's stored progress is left alone. A replay always does,
     // from the progress it recorded.
-    std::unique_ptr<bot::ScratchFolder> scratch;
     if ((options.autoplay && options.dataDir.empty()) || replayed) {
         std::string error;
-        scratch = bot::ScratchFolder::Create(error);
-        if (!scratch) {
+        run.scratch = bot::ScratchFolder::Create(error);
+        if (!run.scratch) {
             std::fprintf(stderr, "%s: %s\n", replayed ? "--replay" : "autoplay", error.c_str());
             return 1;
         }
     }
     const unsigned seed = ChooseSeed(options);
     engine::Random::InitState(seed);
-    const auto dataDirectory = scratch ? scratch->path() : engine::DataDirectory(options.dataDir);
+    const auto dataDirectory =
+        run.scratch ? run.scratch->path() : engine::DataDirectory(options.dataDir);
     engine::PlayerPrefs::Open(dataDirectory / "prefs.db");
     spdlog::info("seed {}, data folder '{}'", seed, dataDirectory.string());
     if (replayed) {
@@ -205,22 +209,22 @@ int RunApplication(const Options& given, const game::ContentCatalogue& catalogue
     }
     engine::Screen::SetSize(windowState.width, windowState.height);
     // Made before the world, so the world and its renderer go first and the GL context last.
-    std::unique_ptr<engine::Window> window;
     if (RunDraws(options)) {
         Options opening = options;
         opening.windowWidth = windowState.width;
         opening.windowHeight = windowState.height;
-        window = OpenWindow(opening);
-        if (!window) {
+        run.window = OpenWindow(opening);
+        if (!run.window) {
             engine::PlayerPrefs::Close();
             return 1;
         }
-        window->SetLetterboxAspect(PortraitAspect(windowState));
-        window->SetFullscreen(windowState.fullscreen);
+        run.window->SetLetterboxAspect(PortraitAspect(windowState));
+        run.window->SetFullscreen(windowState.fullscreen);
     }
 
     ConfigureDevice(options);
-    engine::World world;
+    run.world = std::make_unique<engine::World>();
+    engine::World& world = *run.world;
     const bool screenShake = replayed ? replayed->start.screenShake : WantsScreenShake(options);
     engine::Haptics::SetScreenShake(screenShake);
     const bool recording = !options.record.empty() || replayed;
@@ -238,49 +242,57 @@ int RunApplication(const Options& given, const game::ContentCatalogue& catalogue
     const std::string scene = options.scene.empty() ? content::FIRST_SCENE : options.scene;
     engine::SceneManager::LoadScene(scene);
 
-    std::unique_ptr<replay::ReplayRecorder> recorder;
     if (!options.record.empty()) {
         std::string error;
-        recorder = replay::ReplayRecorder::Open(options.record, start, error);
-        if (!recorder) {
+        run.recorder = replay::ReplayRecorder::Open(options.record, start, error);
+        if (!run.recorder) {
             std::fprintf(stderr, "--record: %s\n", error.c_str());
             engine::PlayerPrefs::Close();
             return 1;
         }
-        recorder->Listen(world.GetService<engine::Input>());
+        run.recorder->Listen(world.GetService<engine::Input>());
     }
-    std::unique_ptr<replay::ReplayPlayer> player;
     if (replayed) {
-        player = std::make_unique<replay::ReplayPlayer>(std::move(*replayed));
-        player->Install(world);
+        run.player = std::make_unique<replay::ReplayPlayer>(std::move(*replayed));
+        run.player->Install(world);
     }
 
-    FrameLoop loop(options, world, interrupted);
-    std::unique_ptr<bot::AutoplayBot> autoplay;
-    std::unique_ptr<bot::AttemptReporter> reporter;
+    run.loop = std::make_unique<FrameLoop>(options, world, interrupted);
+    FrameLoop& loop = *run.loop;
     if (options.autoplay) {
-        autoplay = std::make_unique<bot::AutoplayBot>(
+        run.autoplay = std::make_unique<bot::AutoplayBot>(
             world,
             bot::BotSettings{.seed = seed,
                              .policy = bot::ParseOfferPolicy(options.botPolicy),
                              .levels = options.levels},
             std::move(report));
-        loop.SetBot(autoplay.get());
+        loop.SetBot(run.autoplay.get());
     } else if (report) {
-        reporter = std::make_unique<bot::AttemptReporter>(seed, std::move(report));
-        loop.SetReporter(reporter.get());
+        run.reporter = std::make_unique<bot::AttemptReporter>(seed, std::move(report));
+        loop.SetReporter(run.reporter.get());
     }
-    loop.SetRecorder(recorder.get(), start.fixedFrameTime);
-    loop.SetReplay(player.get());
+    loop.SetRecorder(run.recorder.get(), start.fixedFrameTime);
+    loop.SetReplay(run.player.get());
     loop.SetWindowState(playersWindow ? std::optional<WindowState>(windowState) : std::nullopt);
-    const int exitCode = window ? loop.RunWindowed(*window) : loop.RunHeadless();
-    if (recorder) {
-        recorder->Finish(world.GetService<engine::Input>().framesApplied());
+    return std::nullopt;
+}
+
+int FinishRun(RunningGame& run, const int exitCode) {
+    if (run.recorder) {
+        run.recorder->Finish(run.world->GetService<engine::Input>().framesApplied());
     }
-    world.SendApplicationQuit();
+    run.world->SendApplicationQuit();
     engine::PlayerPrefs::Close();
     spdlog::info("stopped after {} frames", engine::Time::frameCount());
     return exitCode;
+}
+
+int RunApplication(const Options& given, const game::ContentCatalogue& catalogue) {
+    auto run = std::make_unique<RunningGame>();
+    if (const std::optional<int> stopped = StartRun(*run, given, catalogue)) {
+        return *stopped;
+    }
+    return PlatformRunFrames(std::move(run));
 }
 
 } // namespace app

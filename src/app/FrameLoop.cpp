@@ -6,6 +6,7 @@
 #include "app/replay/ReplayRecorder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -100,6 +101,14 @@ int FrameLoop::RunHeadless() {
 }
 
 int FrameLoop::RunWindowed(engine::Window& window) {
+    StartWindowed(window);
+    while (WindowedFrame(window)) {
+        WaitForTargetFrameRate();
+    }
+    return FinishWindowed();
+}
+
+void FrameLoop::StartWindowed(engine::Window& window) {
     auto& renderer = world_.AddService<engine::RenderService>(window);
     // Only a screenshot reads a frame back; the player's frames go straight to the window.
     renderer.SetFrameKept(!options_.screenshot.empty());
@@ -109,25 +118,42 @@ int FrameLoop::RunWindowed(engine::Window& window) {
                      options_.atFrame);
     }
     lastFrameStart_ = SecondsNow();
-    while (FramesLeft()) {
-        if (!PumpEvents(window)) {
-            break;
-        }
-        window.SetVSync(engine::Time::vSyncCount());
-        BeforeFrame();
-        const float frameTime = ReplayFrameTime(NextFrameTime());
-        if (recorder_ != nullptr && recordFrameTimes_) {
-            recorder_->FrameTime(FrameIndex(), frameTime);
-        }
-        world_.Step(frameTime);
-        if (ScreenshotDue()) {
-            AfterLastFrame();
-            return TakeScreenshot();
-        }
-        WaitForTargetFrameRate();
+}
+
+bool FrameLoop::WindowedFrame(engine::Window& window) {
+    if (finished_ || !FramesLeft()) {
+        return false;
     }
-    AfterLastFrame();
-    return ExitCode();
+    const double start = SecondsNow();
+    if (!PumpEvents(window)) {
+        return false;
+    }
+    window.SetVSync(engine::Time::vSyncCount());
+    BeforeFrame();
+    const float frameTime = ReplayFrameTime(NextFrameTime());
+    if (recorder_ != nullptr && recordFrameTimes_) {
+        recorder_->FrameTime(FrameIndex(), frameTime);
+    }
+    world_.Step(frameTime);
+    frameWork_.Add(SecondsNow() - start - window.lastPresentSeconds());
+    if (ScreenshotDue()) {
+        AfterLastFrame();
+        finished_ = true;
+        screenshotResult_ = TakeScreenshot();
+        return false;
+    }
+    return true;
+}
+
+int FrameLoop::FinishWindowed() {
+    if (!finished_) {
+        AfterLastFrame();
+        finished_ = true;
+    }
+    spdlog::info("frame work: mean {:.2f} ms over {} frames at quality {}",
+                 frameWork_.MeanMilliseconds(), frameWork_.frames(),
+                 engine::QualitySettings::GetQualityLevel());
+    return screenshotResult_ ? *screenshotResult_ : ExitCode();
 }
 
 void FrameLoop::WindowWentAway(const bool away) {

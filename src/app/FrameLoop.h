@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/FrameWorkMeter.h"
 #include "app/WindowState.h"
 
 #include <csignal>
@@ -49,6 +50,14 @@ public:
     // target frame rate, and the screenshot once its frame is drawn.
     int RunWindowed(engine::Window& window);
 
+    // The windowed run a frame at a time, for a caller whose own loop calls it (the browser's).
+    void StartWindowed(engine::Window& window);
+    // One frame; false once the run is over (nothing was drawn then).
+    bool WindowedFrame(engine::Window& window);
+    // After the last frame: the report, the window's state, the frame work line; the exit code.
+    int FinishWindowed();
+    const FrameWorkMeter& frameWork() const { return frameWork_; }
+
 private:
     bool FramesLeft() const;
     int FrameIndex() const;
@@ -78,6 +87,9 @@ private:
     std::optional<WindowState> windowState_;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
+    FrameWorkMeter frameWork_;
+    std::optional<int> screenshotResult_;
+    bool finished_ = false;
 };
 
 } // namespace app

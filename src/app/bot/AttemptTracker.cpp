@@ -133,8 +133,9 @@ void AttemptTracker::Follow() {
     }
     const game::PlayerScript* player = game::PlayerScript::Instance;
     if (player != nullptr) {
-        const auto held = std::ranges::count_if(
-            player->allySpots, [](const auto& spot) { return spot && spot->gangAllyScript; });
+        const auto held =
+            std::count_if(player->allySpots.begin(), player->allySpots.end(),
+                          [](const auto& spot) { return spot && spot->gangAllyScript; });
         record.allies = std::max(record.allies, static_cast<int>(held));
     }
     if (const game::BonusLevelScript* course = game::BonusLevelScript::Instance) {

@@ -78,7 +78,11 @@ std::unique_ptr<LevelReport> LevelReport::Open(const std::filesystem::path& path
 }
 
 bool LevelReport::Write(const LevelRecord& record) {
-    file_ << ToJson(record).dump() << '\n';
+    const std::string line = ToJson(record).dump();
+    if (echo_) {
+        echo_(line);
+    }
+    file_ << line << '\n';
     file_.flush();
     if (!file_) {
         spdlog::error("could not write a line to the report '{}'", path_.string());

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,6 +25,8 @@ public:
     bool Write(const LevelRecord& record);
 
     const std::filesystem::path& path() const { return path_; }
+    // Also hands every line to `echo` as it is written.
+    void SetEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
 private:
     LevelReport(std::filesystem::path path, std::ofstream file)
@@ -31,6 +34,7 @@ private:
 
     std::filesystem::path path_;
     std::ofstream file_;
+    std::function<void(const std::string&)> echo_;
 };
 
 } // namespace app::bot

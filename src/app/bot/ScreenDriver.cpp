@@ -191,6 +191,19 @@ const engine::Transform* ScreenDriver::FindReadyButton(const engine::Transform& 
     return nullptr;
 }
 
+void ScreenDriver::AddReadyButtons(const engine::Transform& root,
+                                   std::vector<const engine::Transform*>& buttons) {
+    if (!root.gameObject().activeInHierarchy()) {
+        return;
+    }
+    if (Ready(root)) {
+        buttons.push_back(&root);
+    }
+    for (int i = 0; i < root.childCount(); ++i) {
+        AddReadyButtons(*root.GetChild(i), buttons);
+    }
+}
+
 bool ScreenDriver::Decide(std::optional<bool>& decision) {
     if (!decision) {
         switch (policy_) {

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Transform;
@@ -42,6 +43,9 @@ public:
     // The first active, interactable, fully grown button named `name` at or below `root`.
     static const engine::Transform* FindReadyButton(const engine::Transform& root,
                                                     std::string_view name);
+    // Every active, interactable, fully grown button at or below `root`, in tree order.
+    static void AddReadyButtons(const engine::Transform& root,
+                                std::vector<const engine::Transform*>& buttons);
 
     // What the last tap answered, for the log of a run that stopped moving on.
     const char* lastTap() const { return lastTap_; }

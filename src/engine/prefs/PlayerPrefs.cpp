@@ -3,6 +3,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <spdlog/spdlog.h>
 
@@ -11,6 +12,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<PrefsStore> store;
+std::function<void()> commitListener;
 
 PrefsStore& Store() {
     if (!store) {
@@ -20,7 +22,18 @@ PrefsStore& Store() {
     return *store;
 }
 
+// A write to a file has been committed; one kept in memory only is nobody's business.
+void TellCommitted() {
+    if (commitListener && store && !store->inMemory()) {
+        commitListener();
+    }
+}
+
 } // namespace
+
+void PlayerPrefs::SetCommitListener(std::function<void()> listener) {
+    commitListener = std::move(listener);
+}
 
 bool PlayerPrefs::Open(const std::filesystem::path& file) {
     store.reset(); // closes the old connection before the same file may be opened again
@@ -63,21 +76,26 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     Store().Write(key, value);
+    TellCommitted();
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
     Store().Write(key, value);
+    TellCommitted();
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     Store().Write(key, value);
+    TellCommitted();
 }
 bool PlayerPrefs::HasKey(const std::string& key) {
     return Store().Has(key);
 }
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store().Delete(key);
+    TellCommitted();
 }
 void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
+    TellCommitted();
 }
 std::vector<StoredValue> PlayerPrefs::AllValues() {
     std::vector<StoredValue> values;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     static std::vector<StoredValue> AllValues();
     // Writes are committed at once; this only checkpoints the write-ahead log.
     static void Save();
+    // Called after every write or delete committed to a file (not to a store in memory), so
+    // the browser build can copy the file to lasting storage. Empty: nobody is told.
+    static void SetCommitListener(std::function<void()> listener);
 };
 
 // The data folder: the given one, else the user's data directory for slapstreet.

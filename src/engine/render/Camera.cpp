@@ -1,12 +1,12 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/World.h"
+#include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
 

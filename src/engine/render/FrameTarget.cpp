@@ -1,7 +1,8 @@
 #include "engine/render/FrameTarget.h"
 
+#include "engine/render/Gl.h"
+
 #include <algorithm>
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/render/GlShader.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
+
 #include <glm/gtc/type_ptr.hpp>
 #include <spdlog/spdlog.h>
 #include <vector>
@@ -9,7 +10,12 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* HEADER = "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                               "precision highp sampler2DShadow;\n";
+#else
 constexpr const char* HEADER = "#version 330 core\nprecision highp float;\nprecision highp int;\n";
+#endif
 
 std::string InfoLog(GLuint object, bool program) {
     GLint length = 0;

@@ -1,9 +1,9 @@
 #include "engine/render/GpuMeshCache.h"
 
 #include "engine/mesh/Mesh.h"
+#include "engine/render/Gl.h"
 #include "engine/render/InstanceData.h"
 
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 #include <vector>
 

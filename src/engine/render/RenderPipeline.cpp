@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderRegistry.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Texture.h"
 
 #include <cstddef>
-#include <epoxy/gl.h>
 #include <string>
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameTarget.h"
+#include "engine/render/Gl.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/QualitySettings.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {

@@ -1,7 +1,8 @@
 #include "engine/render/ShadowMap.h"
 
+#include "engine/render/Gl.h"
+
 #include <cmath>
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
 

@@ -1,10 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 
 #include <algorithm>
 #include <cstring>
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {

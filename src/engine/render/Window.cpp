@@ -1,11 +1,11 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
 #include <cmath>
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 #include <string_view>
 
@@ -15,7 +15,9 @@ namespace {
 
 std::string lastFailure;
 
+#ifndef __EMSCRIPTEN__
 constexpr int MIN_GL_VERSION = 33;
+#endif
 
 std::unique_ptr<Window> Fail(std::string reason) {
     lastFailure = std::move(reason);
@@ -24,9 +26,16 @@ std::unique_ptr<Window> Fail(std::string reason) {
 }
 
 void RequestCoreProfile() {
+#ifdef __EMSCRIPTEN__
+    // WebGL2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -71,10 +80,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     window->contextId_ = GlContext::NextId();
     GlContext::SetCurrentId(window->contextId_);
+#ifndef __EMSCRIPTEN__
     if (epoxy_gl_version() < MIN_GL_VERSION) {
         return Fail(fmt::format("OpenGL {}.{} found; 3.3 core is needed", epoxy_gl_version() / 10,
                                 epoxy_gl_version() % 10));
     }
+#endif
     spdlog::info("OpenGL {} on {} ({} driver)",
                  reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -147,13 +158,19 @@ void Window::SetVSync(int count) {
         return;
     }
     vSync_ = count;
+#ifndef __EMSCRIPTEN__
+    // In the browser a frame shows at each of its animation frames, whatever is asked.
     if (SDL_GL_SetSwapInterval(count > 0 ? 1 : 0) != 0 && count > 0) {
         spdlog::warn("vertical sync is not available here ({})", SDL_GetError());
     }
+#endif
 }
 
 void Window::Present() {
+    const Uint64 start = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(window_);
+    lastPresentSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Window::MakeCurrent() {

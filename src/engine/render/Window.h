@@ -51,6 +51,8 @@ public:
     void RefreshSize();
     void SetVSync(int count);
     void Present();
+    // How long the last Present waited for the display (and the driver's queued drawing).
+    double lastPresentSeconds() const { return lastPresentSeconds_; }
     void MakeCurrent();
     SDL_Window* sdlWindow() const { return window_; }
     // The reason the last Create failed.
@@ -75,6 +77,7 @@ private:
     bool offscreen_ = false;
     bool ownsVideo_ = false;
     int vSync_ = -1;
+    double lastPresentSeconds_ = 0.0;
 };
 
 } // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/ui/UiRenderer.h"
 
+#include "engine/render/Gl.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiService.h"
 
 #include <cstddef>
-#include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 #include <string>
 #include <vector>
@@ -15,7 +15,11 @@ namespace engine {
 namespace {
 
 // The bodies stay within GLSL ES 3.00; the desktop header goes in front.
+#ifdef __EMSCRIPTEN__
+constexpr const char* HEADER = "#version 300 es\nprecision highp float;\n";
+#else
 constexpr const char* HEADER = "#version 330 core\nprecision highp float;\n";
+#endif
 
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec2 aPosition;

@@ -52,7 +52,7 @@ public:
         const int count = static_cast<int>(std::ranges::size(items));
         const auto first = std::ranges::begin(items);
         for (int i = 0; i < count - 1; ++i) {
-            std::ranges::iter_swap(first + i, first + engine::Random::Range(i, count));
+            std::iter_swap(first + i, first + engine::Random::Range(i, count));
         }
     }
 

@@ -17,7 +17,7 @@ public:
         while (remaining > 1) {
             const int drawn = engine::Random::Range(0, remaining);
             --remaining;
-            std::ranges::iter_swap(first + drawn, first + remaining);
+            std::iter_swap(first + drawn, first + remaining);
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "game/core/MF.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Primitives.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -299,10 +299,7 @@ glm::vec4 MF::HexToColor(std::string_view text) {
 }
 
 std::string MF::FloatSubstring(float f, int count) {
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::fixed);
-    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+    std::string text = engine::FixedFloatText(f);
     const size_t point = text.find('.');
     if (point == std::string::npos) {
         return text;

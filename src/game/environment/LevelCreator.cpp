@@ -23,8 +23,9 @@ void LevelCreator::SetupList() {
 bool LevelCreator::CreateLevelPrefab(const float startZ, const int levelIndex, float& newZ) {
     newZ = startZ;
     SetupList();
-    const auto found = std::ranges::find_if(
-        *_currentLevels, [levelIndex](const BoxLevel& level) { return level.Level == levelIndex; });
+    const auto found =
+        std::find_if(_currentLevels->begin(), _currentLevels->end(),
+                     [levelIndex](const BoxLevel& level) { return level.Level == levelIndex; });
     if (found == _currentLevels->end()) {
         return false;
     }

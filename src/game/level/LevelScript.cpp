@@ -154,7 +154,7 @@ void LevelScript::MarkBossAthletes() {
         if (ped == nullptr || ped->cop) {
             continue;
         }
-        ped->TurnAthletic(std::ranges::find(drawn, i) != drawn.end());
+        ped->TurnAthletic(std::find(drawn.begin(), drawn.end(), i) != drawn.end());
     }
 }
 

@@ -143,7 +143,8 @@ void LevelScript::DestroyFallenPedestrians(const std::vector<engine::Ref<Pedestr
         if (ped == nullptr || ped->gameObject().destroyRequested()) {
             continue;
         }
-        const bool kept = std::ranges::find(keep, engine::Ref<PedestrianScript>(ped)) != keep.end();
+        const bool kept =
+            std::find(keep.begin(), keep.end(), engine::Ref<PedestrianScript>(ped)) != keep.end();
         if (ped->fell || (!ped->bonusPed && !kept)) {
             world().Destroy(&ped->gameObject());
         }

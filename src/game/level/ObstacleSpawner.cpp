@@ -121,8 +121,8 @@ float ObstacleSpawner::RoadHeightAt(const std::vector<glm::vec3>& rows, const fl
     if (rows.empty()) {
         return 0.0f;
     }
-    const auto after =
-        std::ranges::lower_bound(rows, z, {}, [](const glm::vec3& row) { return row.z; });
+    const auto after = std::lower_bound(rows.begin(), rows.end(), z,
+                                        [](const glm::vec3& row, float at) { return row.z < at; });
     if (after == rows.begin()) {
         return rows.front().y;
     }

@@ -13,8 +13,8 @@ namespace game::Palvex::Meta {
 namespace {
 
 bool AnyHolds(const std::vector<RankRange>& ranges, const int rank) {
-    return std::ranges::any_of(ranges,
-                               [rank](const RankRange& range) { return range.Contains(rank); });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [rank](const RankRange& range) { return range.Contains(rank); });
 }
 
 } // namespace

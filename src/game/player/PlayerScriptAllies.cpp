@@ -9,9 +9,10 @@
 namespace game {
 
 void PlayerScript::AddAlly(GangAllyScript& ally) {
-    const auto free = std::ranges::find_if(allySpots, [](const std::shared_ptr<AllySpot>& spot) {
-        return spot && !spot->gangAllyScript;
-    });
+    const auto free =
+        std::find_if(allySpots.begin(), allySpots.end(), [](const std::shared_ptr<AllySpot>& spot) {
+            return spot && !spot->gangAllyScript;
+        });
     if (free == allySpots.end()) {
         return;
     }

@@ -29,7 +29,7 @@ void AnalyticsLog::Append(const nlohmann::json& record) {
 nlohmann::json AnalyticsLog::ToJson(const AnalyticsProperties& properties) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [name, value] : properties) {
-        std::visit([&object, &name](const auto& held) { object[name] = held; }, value);
+        std::visit([&object, &key = name](const auto& held) { object[key] = held; }, value);
     }
     return object;
 }

@@ -1,7 +1,8 @@
 #include "game/shop/Equation.h"
 
+#include "engine/core/FloatText.h"
+
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -99,13 +100,13 @@ private:
             (std::isdigit(static_cast<unsigned char>(*begin)) == 0 && *begin != '.')) {
             return std::nullopt;
         }
-        double value = 0.0;
-        const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-        if (error != std::errc()) {
+        const engine::FloatParse parse =
+            engine::ParseFloatPrefix(std::string_view(begin, static_cast<size_t>(end - begin)));
+        if (parse.error != std::errc()) {
             return std::nullopt;
         }
-        at_ += static_cast<size_t>(stop - begin);
-        return value;
+        at_ += parse.used;
+        return parse.value;
     }
 
     std::string_view text_;

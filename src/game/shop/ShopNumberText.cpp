@@ -1,28 +1,23 @@
 #include "game/shop/ShopNumberText.h"
 
-#include <array>
+#include "engine/core/FloatText.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace game::Palvex::Shop {
 
 std::string FormatGeneral(const double value) {
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    if (error != std::errc()) {
-        return "0";
-    }
-    return {buffer.data(), end};
+    return engine::ShortestFloatText(value);
 }
 
 std::optional<double> ParseDouble(const std::string_view text) {
-    double value = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+    const engine::FloatParse parse = engine::ParseFloatPrefix(text);
+    if (text.empty() || parse.error != std::errc() || parse.used != text.size() ||
+        !std::isfinite(parse.value)) {
         return std::nullopt;
     }
-    return value;
+    return parse.value;
 }
 
 std::optional<int> ParseInt(const std::string_view text) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,27 @@ TEST(LevelReportFile, WritesOneParsableLinePerRecordAndReplacesAnOldFile) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["cl"], 3);
     EXPECT_EQ(lines[1]["cl"], 4);
+}
+
+TEST(LevelReportFile, EachLineIsHandedToTheEchoAsItIsWritten) {
+    const testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "report.jsonl";
+    std::string error;
+    std::unique_ptr<app::bot::LevelReport> report = app::bot::LevelReport::Open(file, error);
+    ASSERT_NE(report, nullptr) << error;
+    std::vector<std::string> echoed;
+    report->SetEcho([&echoed](const std::string& line) { echoed.push_back(line); });
+    app::bot::LevelRecord second = Landed();
+    second.cl = 4;
+    ASSERT_TRUE(report->Write(Landed()));
+    ASSERT_TRUE(report->Write(second));
+
+    std::ifstream in(file);
+    std::vector<std::string> written;
+    for (std::string text; std::getline(in, text);) {
+        written.push_back(text);
+    }
+    EXPECT_EQ(echoed, written) << "the page hears the very lines of the report";
 }
 
 TEST(LevelReportFile, APathThatCannotBeWrittenIsRefusedWithAReason) {

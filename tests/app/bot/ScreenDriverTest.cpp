@@ -152,6 +152,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  "revived-fail"}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
+class ReadyButtons : public screens_test::ScreensTest {};
+
+// The page lists these for a test to tap: the same buttons the bot would find by name.
+TEST_F(ReadyButtons, AreTheButtonsTheBotFindsAndNoneOfAHiddenScreen) {
+    game::CanvasScript& flow = LoadMainScene(0);
+    world.StepFixed(2 * FRAMES_PER_SECOND);
+    std::vector<const engine::Transform*> ready;
+    app::bot::ScreenDriver::AddReadyButtons(flow.transform(), ready);
+    ASSERT_FALSE(ready.empty()) << "the menu offers its buttons";
+    for (const engine::Transform* button : ready) {
+        EXPECT_EQ(
+            app::bot::ScreenDriver::FindReadyButton(flow.transform(), button->gameObject().name),
+            button)
+            << button->gameObject().name;
+    }
+
+    flow.gameObject().SetActive(false);
+    std::vector<const engine::Transform*> hidden;
+    app::bot::ScreenDriver::AddReadyButtons(flow.transform(), hidden);
+    EXPECT_TRUE(hidden.empty());
+}
+
 TEST(OfferPolicyName, ReadsTheCommandLineWords) {
     EXPECT_EQ(app::bot::ParseOfferPolicy("accept"), app::bot::OfferPolicy::Accept);
     EXPECT_EQ(app::bot::ParseOfferPolicy("decline"), app::bot::OfferPolicy::Decline);

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -126,3 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         WindowArgument{"TooWide", "99999x100", app::ParseOutcome::ExitFailure, 540, 1110}));
 
 } // namespace
+
+TEST_F(ScreenshotRun, AWindowedRunEndsWithTheMeanWorkOfItsFrames) {
+    testing_support::LogCapture log;
+    options.headless = false;
+    options.frames = 12;
+    ASSERT_EQ(app::RunApplication(options), 0);
+    const std::string line = log.LineWith({"frame work: mean ", " ms over 12 frames at quality "});
+    ASSERT_FALSE(line.empty()) << "the desktop's measure the browser's page is compared with";
+    const double mean = std::stod(line.substr(line.find("mean ") + 5));
+    EXPECT_GT(mean, 0.0);
+    EXPECT_LT(mean, 10000.0);
+}

@@ -112,6 +112,31 @@ TEST_F(PlayerPrefsTest, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(PlayerPrefs::GetString("PalvexOfflineDate", "unset"), "");
 }
 
+TEST_F(PlayerPrefsTest, EveryCommittedChangeToTheFileIsTold) {
+    int told = 0;
+    struct Forget {
+        ~Forget() { PlayerPrefs::SetCommitListener({}); }
+    } forget;
+    PlayerPrefs::SetCommitListener([&told] { ++told; });
+    PlayerPrefs::SetInt("coin", 3);
+    PlayerPrefs::SetFloat("xp", 1.5f);
+    PlayerPrefs::SetString("Save_PlayerName", "Ada");
+    EXPECT_EQ(told, 3);
+    PlayerPrefs::GetInt("coin");
+    PlayerPrefs::HasKey("xp");
+    PlayerPrefs::AllValues();
+    EXPECT_EQ(told, 3) << "reads are not commits";
+    PlayerPrefs::DeleteKey("xp");
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(told, 5);
+
+    // A store in memory has nothing to copy anywhere.
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(":memory:"));
+    PlayerPrefs::SetInt("coin", 4);
+    EXPECT_EQ(told, 5);
+}
+
 TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefault) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Sound"));
     EXPECT_EQ(PlayerPrefs::GetInt("Sound", 1), 1);

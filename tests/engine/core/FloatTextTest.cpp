@@ -1,10 +1,13 @@
 #include "engine/core/FloatText.h"
 
+#include "support/TempFolder.h"
+
 #include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -139,18 +142,38 @@ TEST(FloatText, ParsesLikeTheStandardLibrary) {
     }
 }
 
-TEST(FloatText, ParsesWithAPointWhateverTheLocale) {
+// A decimal-comma locale, compiled into `folder` when the machine has none installed.
+bool UseCommaLocale(const testing_support::TempFolder& folder) {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
+        return true;
+    }
+    const std::string command = "localedef -i de_DE -f UTF-8 '" +
+                                (folder.path() / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        return false;
+    }
+    setenv("LOCPATH", folder.path().c_str(), 1);
+    const bool found = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return found;
+}
+
+TEST(FloatText, ReadsAndWritesAPointWhateverTheLocale) {
     const char* before = std::setlocale(LC_NUMERIC, nullptr);
     const std::string restore = before != nullptr ? before : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const testing_support::TempFolder folder;
+    if (!UseCommaLocale(folder)) {
+        GTEST_SKIP() << "no decimal-comma locale, and localedef could not make one";
     }
     const engine::FloatParse parsed = engine::ParseFloatPrefix("2.75x");
+    const std::string written = engine::ShortestFloatText(2.75);
+    const std::string fixed = engine::FixedFloatText(0.5f);
     std::setlocale(LC_NUMERIC, restore.c_str());
     EXPECT_EQ(parsed.error, std::errc());
     EXPECT_EQ(parsed.value, 2.75);
     EXPECT_EQ(parsed.used, 4u);
+    EXPECT_EQ(written, "2.75");
+    EXPECT_EQ(fixed, "0.5");
 }
 
 TEST(FloatText, WritesDoublesLikeTheStandardLibrary) {

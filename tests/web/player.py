@@ -77,9 +77,10 @@ class Player:
         return False
 
     def play(self, seconds, on_run=None, on_end=None):
-        """Starts the run from the menu and plays until the attempt's report line appears.
-        `on_run(state)` is called on every look during the run, `on_end(state)` once when the
-        complete or fail screen first shows. Returns the report line."""
+        """Starts the run from the menu and plays until the attempt's report line appears, which
+        is once its complete or fail screen has been left. `on_run(state, frames)` is called on
+        every look during the run, `on_end(state)` once when that screen first shows. Returns
+        the report line."""
         state = self.page.state()
         reported = len(state["attempts"])
         start_frames = None
@@ -88,15 +89,18 @@ class Player:
         while time.monotonic() < deadline:
             state = self.page.state()
             if len(state["attempts"]) > reported:
-                if not ended and on_end is not None and showing_any(state, (COMPLETE, FAIL)):
-                    on_end(state)
                 return state["attempts"][reported]
             if showing_any(state, (COMPLETE, FAIL)):
                 if not ended:
                     ended = True
                     if on_end is not None:
                         on_end(state)
-                time.sleep(0.2)
+                        continue
+                # The attempt closes as the next level loads, once the screen is left.
+                button = way_on(self.page)
+                if button is not None:
+                    self.page.tap_button(button)
+                time.sleep(0.3)
                 continue
             if start_frames is None:
                 if showing(state, MENU) and not self._popup_button():

@@ -20,7 +20,7 @@ from chromium import PHONE_HEIGHT, PHONE_WIDTH, Browser, Finger, console_errors
 from measures import (MEGABYTE, PageServer, desktop_frame_work, download_sizes,
                       program_accepts)
 from page import Page, PageFailed
-from player import COMPLETE, FRAME_WINDOW, Player, showing
+from player import COMPLETE, FRAME_WINDOW, Player, named_screens, showing
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 FIRST_FRAME_LIMIT_MS = 3000
@@ -98,7 +98,7 @@ class Run:
             ended = {}
 
             def on_end(state):
-                ended["screens"] = list(state["screens"])
+                ended["screens"] = named_screens(state)
                 if showing(state, COMPLETE):
                     # The screen grows in; a moment later it stands as a player reads it.
                     time.sleep(1.0)

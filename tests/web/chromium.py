@@ -162,14 +162,19 @@ class Finger:
         finger.pointer_up()
         builder.perform()
 
-    def drag(self, path, step_seconds):
-        """Presses at the first point, moves through the rest one step each, then lifts."""
+    def drag(self, path, step_seconds, rest_seconds):
+        """Presses at the first point, moves through the rest one step each, rests on the last
+        for `rest_seconds`, then lifts."""
         builder, finger = self._chain()
         first_x, first_y = path[0]
         finger.move_to_location(round(first_x), round(first_y)).pointer_down()
         for x, y in path[1:]:
             finger.pause(step_seconds)
             finger.move_to_location(round(x), round(y))
-        finger.pause(step_seconds)
+        finger.pause(rest_seconds)
         finger.pointer_up()
         builder.perform()
+
+    def hold(self, x, y, seconds):
+        """Presses at one point, keeps the finger there still, then lifts."""
+        self.drag([(x, y)], 0.0, seconds)

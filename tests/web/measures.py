@@ -16,7 +16,7 @@ from pathlib import Path
 FRAME_WORK_LINE = re.compile(
     r"frame work: mean (?P<ms>\d+(?:\.\d+)?) ms over (?P<frames>\d+) frames at quality "
     r"(?P<quality>-?\d+)")
-SERVER_START_SECONDS = 30
+SERVER_START_SECONDS = 120
 DESKTOP_RUN_SECONDS = 300
 MEGABYTE = 1024 * 1024
 

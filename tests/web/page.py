@@ -70,5 +70,8 @@ def describe(state):
     if state is None:
         return "no window.slapstreet"
     names = [button["name"] for button in state["buttons"]]
-    return (f"status {state['status']}, screens {state['screens']}, buttons {names}, "
+    # Repeated names (pedestrians, saws) say nothing about where the page stands.
+    screens = [name for name in dict.fromkeys(state["screens"])
+               if state["screens"].count(name) == 1]
+    return (f"status {state['status']}, screens {screens}, buttons {names}, "
             f"frames {state['frames']}, attempts {len(state['attempts'])}")

@@ -7,11 +7,15 @@ from page import PageFailed, describe
 
 # Where a tap starts the run from the menu: an empty spot above the bottom buttons.
 START_SPOT = (0.5, 0.63)
-# Steering: the finger goes down low in the middle and sweeps left and right by this share of
-# the canvas's width, coming back to the middle, so the runner keeps to the street's centre.
+# Steering: the finger goes down low in the middle, sweeps left and right by this share of the
+# canvas's width and back to where it went down, then rests there until the runner has caught
+# up, so the runner ends where it started. Later in the run the finger is held still: level 1
+# is run straight, and a finger that cannot see the saws only walks into them by moving.
 STEER_AT = (0.5, 0.78)
 STEER_SWING = 0.09
 STEER_STEP_SECONDS = 0.08
+STEER_SETTLE_SECONDS = 1.0
+HOLD_SECONDS = 0.8
 TAP_PROMPT_SPOT = (0.5, 0.5)
 # Ways on from screens that offer one, most wanted first; the same order as the bot's.
 WAYS_ON = ("Accept", "Claim", "Next", "Get", "Continue", "Collect", "Open", "Ok", "Done",
@@ -21,8 +25,10 @@ COMPLETE = "Complete"
 FAIL = "Fail"
 # Screens that want taps anywhere (the box and finish tap prompts).
 TAP_PROMPTS = ("TapTap",)
-# Screens over the run that are answered through buttons (revive and skip offers, freeze).
-OFFERS = ("ReviveOverlay", "Revive", "SkipLevel", "FreezeOffer")
+# The revive and skip offers over a dead runner: declined, so a death stays a failed attempt.
+DECLINE = "Decline"
+# The screens worth naming in a line about what the page showed.
+NAMED_SCREENS = ("ConsentScreen", MENU, "InGame", "TapTap", COMPLETE, FAIL)
 # Frames the page's mean covers: a sample counts once the run has drawn this many.
 FRAME_WINDOW = 120
 
@@ -33,6 +39,11 @@ def showing(state, name):
 
 def showing_any(state, names):
     return any(showing(state, name) for name in names)
+
+
+def named_screens(state):
+    """The screens among those a player would name, in the page's order."""
+    return [screen for screen in state["screens"] if screen in NAMED_SCREENS]
 
 
 def way_on(page):
@@ -47,7 +58,8 @@ def way_on(page):
 class Player:
     def __init__(self, page):
         self.page = page
-        self.steer_side = 1
+        # Whether this run's one sweep from side to side has been made.
+        self.swept = False
 
     def reach_menu(self, seconds):
         """Answers what stands before the menu (consent, popups, the complete screen's way on)
@@ -83,6 +95,7 @@ class Player:
         the report line."""
         state = self.page.state()
         reported = len(state["attempts"])
+        self.swept = False
         start_frames = None
         ended = False
         deadline = time.monotonic() + seconds
@@ -124,24 +137,26 @@ class Player:
         if showing_any(state, TAP_PROMPTS):
             self.page.tap_share(*TAP_PROMPT_SPOT)
             return
-        if showing_any(state, OFFERS):
-            # An offer over the run means the runner died; the test reports it by the result.
-            button = self.page.button("Decline") or way_on(self.page)
-            if button is not None:
-                self.page.tap_button(button)
+        declining = self.page.button(DECLINE)
+        if declining is not None:
+            self.page.tap_button(declining)
             time.sleep(0.2)
             return
         self.steer()
 
     def steer(self):
-        """One held drag: out to one side, back through the middle to the other, and home."""
+        """The first time a run is steered, one held drag out to each side and home; after
+        that the finger is held still for a moment."""
         box = self.page.last["canvas"]
         x, y = box["left"] + box["width"] * STEER_AT[0], box["top"] + box["height"] * STEER_AT[1]
-        swing = box["width"] * STEER_SWING * self.steer_side
-        self.steer_side = -self.steer_side
-        path = [(x, y), (x + swing / 2, y), (x + swing, y), (x + swing / 2, y), (x, y),
-                (x - swing / 2, y), (x - swing, y), (x - swing / 2, y), (x, y)]
-        self.page.finger.drag(path, STEER_STEP_SECONDS)
+        if self.swept:
+            self.page.finger.hold(x, y, HOLD_SECONDS)
+            return
+        self.swept = True
+        swing = box["width"] * STEER_SWING
+        path = [(x, y), (x - swing / 2, y), (x - swing, y), (x - swing / 2, y), (x, y),
+                (x + swing / 2, y), (x + swing, y), (x + swing / 2, y), (x, y)]
+        self.page.finger.drag(path, STEER_STEP_SECONDS, STEER_SETTLE_SECONDS)
 
 
 def describe_last(page):

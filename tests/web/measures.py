@@ -91,12 +91,14 @@ def parse_frame_work(text):
     return float(last["ms"]), int(last["frames"]), int(last["quality"])
 
 
-def desktop_frame_work(program, width, height, quality=None):
+def desktop_frame_work(program, width, height, seed, flags, quality=None):
     """Runs the desktop program windowed (offscreen) through level 1 from a fresh store and
-    returns (mean ms, frames, quality, the log's tail)."""
+    returns ((mean ms, frames, quality) or None, the log's tail)."""
     with tempfile.TemporaryDirectory(prefix="slapstreet-desktop-") as data:
         command = [str(program), "--window", f"{width}x{height}", "--autoplay", "--levels", "1",
-                   "--data-dir", data]
+                   "--data-dir", data, "--seed", str(seed)]
+        for flag in flags:
+            command += ["--flag", flag]
         if quality is not None:
             command += ["--quality", str(quality)]
         environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", ALSOFT_DRIVERS="null")
@@ -124,5 +126,7 @@ def gzip_size(file):
 def download_sizes(folder):
     """{file name: gzip -9 size} of the page's .wasm and .data files."""
     folder = Path(folder)
+    if not folder.is_dir():
+        return {}
     return {file.name: gzip_size(file)
             for file in sorted(folder.iterdir()) if file.suffix in (".wasm", ".data")}

@@ -103,13 +103,14 @@ class Player:
             state = self.page.state()
             if len(state["attempts"]) > reported:
                 return state["attempts"][reported]
-            if showing_any(state, (COMPLETE, FAIL)):
-                if not ended:
-                    ended = True
-                    if on_end is not None:
-                        on_end(state)
-                        continue
-                # The attempt closes as the next level loads, once the screen is left.
+            if showing_any(state, (COMPLETE, FAIL)) and not ended:
+                ended = True
+                if on_end is not None:
+                    on_end(state)
+                continue
+            if ended:
+                # The attempt closes as the next level loads, once the end screen and the
+                # boards and rewards after it are left.
                 button = way_on(self.page)
                 if button is not None:
                     self.page.tap_button(button)
@@ -140,7 +141,7 @@ class Player:
         declining = self.page.button(DECLINE)
         if declining is not None:
             self.page.tap_button(declining)
-            time.sleep(0.2)
+            time.sleep(0.3)
             return
         self.steer()
 

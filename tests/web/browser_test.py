@@ -121,8 +121,7 @@ class Run:
         self.checks.check("level 1 won with the finger", won and attempt.get("cl") == 0,
                           f"result {attempt.get('result')!r} at cl {attempt.get('cl')} after "
                           f"{attempt_number} tries")
-        self.checks.check("the complete screen showed", "screens" in ended and
-                          any(screen.startswith(COMPLETE) for screen in ended["screens"]),
+        self.checks.check("the complete screen showed", COMPLETE in ended.get("screens", []),
                           f"screens as the attempt ended {ended.get('screens')}")
         self.checks.check("a run screenshot was taken", self.run_shot,
                           f"{len(self.samples)} frame-time samples in the run")
@@ -152,8 +151,9 @@ class Run:
         # The level index shows in the report line of the next attempt.
         attempt = Player(self.page).play(LEVEL_SECONDS)
         expected = won.get("cl", 0) + 1
+        # Nothing the finger taps spends coins, so the balance can only have grown.
         self.checks.check("progress kept over the reload", attempt.get("cl") == expected and
-                          attempt.get("coinBalance", -1) >= 0,
+                          attempt.get("coinBalance", -1) >= won.get("coinBalance", 0),
                           f"next attempt cl {attempt.get('cl')} (wanted {expected}), "
                           f"coins {attempt.get('coinBalance')} (after the win "
                           f"{won.get('coinBalance')}), result {attempt.get('result')!r}")

@@ -17,7 +17,7 @@ STEER_STEP_SECONDS = 0.08
 STEER_SETTLE_SECONDS = 1.0
 HOLD_SECONDS = 0.8
 TAP_PROMPT_SPOT = (0.5, 0.5)
-# Ways on from screens that offer one, most wanted first; the same order as the bot's.
+# Ways on from screens that offer one, most wanted first.
 WAYS_ON = ("Accept", "Claim", "Next", "Get", "Continue", "Collect", "Open", "Ok", "Done",
            "Decline", "NoThanks", "TryAgain", "Skip", "Close", "Retry")
 MENU = "Menu"

@@ -219,6 +219,13 @@ class Run:
                           has_both and total < DOWNLOAD_LIMIT_MB * MEGABYTE,
                           f"{listed or 'no .wasm or .data file'}; {total / MEGABYTE:.2f} MB in all")
 
+    def screenshot_of_failure(self):
+        """What the page showed when it stopped moving on, for whoever reads the failure."""
+        if self.page is not None and self.page.last is not None:
+            file = self.out / "failure.png"
+            self.page.screenshot(file)
+            print(f"the page as it stopped: {file}", flush=True)
+
     def check_console(self):
         errors = console_errors(self.browser.log)
         self.checks.check("no console error", not errors,
@@ -241,6 +248,7 @@ class Run:
                 self.browser_part(self.page_url(server))
             except PageFailed as stop:
                 self.checks.check("the page played through", False, str(stop))
+                self.screenshot_of_failure()
             finally:
                 if self.browser is not None:
                     self.browser.take_log()

@@ -7,6 +7,8 @@ from page import PageFailed, describe
 
 # Where a tap starts the run from the menu: an empty spot above the bottom buttons.
 START_SPOT = (0.5, 0.63)
+START_PATIENCE = 2.0
+MENU_SETTLE_SECONDS = 1.0
 # Steering: the finger goes down low in the middle, sweeps left and right by this share of the
 # canvas's width and back to where it went down, then rests there until the runner has caught
 # up, so the runner ends where it started. Later in the run the finger is held still: level 1
@@ -68,9 +70,14 @@ class Player:
         while time.monotonic() < deadline:
             state = self.page.state()
             if state is not None and state["status"] == "running":
-                if showing(state, MENU) and not showing_any(state, (COMPLETE, FAIL)) and \
-                        not self._popup_button():
+                menu = showing(state, MENU) and not showing_any(state, (COMPLETE, FAIL))
+                if menu and not self._popup_button():
                     return state
+                if menu:
+                    # A popup over the menu: the screen settles first, so a tap meant for a
+                    # button that has just gone does not land on the menu and start a run.
+                    time.sleep(MENU_SETTLE_SECONDS)
+                    state = self.page.state()
                 button = way_on(self.page)
                 if button is not None:
                     self.page.tap_button(button)
@@ -97,6 +104,7 @@ class Player:
         reported = len(state["attempts"])
         self.swept = False
         start_frames = None
+        start_tapped = None
         ended = False
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -117,17 +125,23 @@ class Player:
                 time.sleep(0.3)
                 continue
             if start_frames is None:
-                if showing(state, MENU) and not self._popup_button():
-                    self.page.tap_share(*START_SPOT)
-                    time.sleep(0.4)
-                    if not showing(self.page.state(), MENU):
-                        start_frames = self.page.last["frames"]
+                if start_tapped is not None and not showing(state, MENU):
+                    # The menu has gone: the run is on.
+                    start_frames = state["frames"]
+                elif showing(state, MENU) and not self._popup_button():
+                    # A slow page may take a while to leave the menu; a tap it missed is
+                    # given again.
+                    if start_tapped is None or time.monotonic() - start_tapped > START_PATIENCE:
+                        self.page.tap_share(*START_SPOT)
+                        start_tapped = time.monotonic()
+                    time.sleep(0.2)
                     continue
-                button = way_on(self.page)
-                if button is not None:
-                    self.page.tap_button(button)
-                time.sleep(0.2)
-                continue
+                else:
+                    button = way_on(self.page)
+                    if button is not None:
+                        self.page.tap_button(button)
+                    time.sleep(0.2)
+                    continue
             if on_run is not None:
                 on_run(state, state["frames"] - start_frames)
             self._act_in_run(state)

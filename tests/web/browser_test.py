@@ -35,6 +35,8 @@ SYNC_QUIET_SECONDS = 2.0
 SYNC_SECONDS = 30
 WINNING_RESULT = "complete"
 LEVEL_ONE_TRIES = 3
+# A moment into the run: the runner is off and the street ahead is full, the first saw not yet met.
+RUN_SHOT_FRAMES = 90
 # Level 1's layout for this seed is the same in every run.
 DEFAULT_SEED = 4
 # The page tells the test nothing of where the runner and the saws are, and a finger that cannot
@@ -92,7 +94,7 @@ class Run:
         # The page's mean spans the last frames: only once the run has drawn that many.
         if run_frames >= FRAME_WINDOW and state["frameMs"] is not None:
             self.samples.append((state["frameMs"], state["quality"]))
-        if not self.run_shot and run_frames >= 2 * FRAME_WINDOW:
+        if not self.run_shot and run_frames >= RUN_SHOT_FRAMES:
             self.run_shot = True
             self.page.screenshot(self.out / "run.png")
 

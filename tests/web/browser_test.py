@@ -67,7 +67,10 @@ class Run:
         self.browser = None
         self.page = None
         self.run_shot = False
+        # (frameMs, quality) looks during level 1, and where the quality step last changed.
         self.samples = []
+        self.step_quality = None
+        self.step_since = 0
 
     def start_browser(self):
         self.browser = Browser(on_screen=self.args.xvfb)
@@ -91,8 +94,11 @@ class Run:
         return state["firstFrameMs"]
 
     def on_run(self, state, run_frames):
-        # The page's mean spans the last frames: only once the run has drawn that many.
-        if run_frames >= FRAME_WINDOW and state["frameMs"] is not None:
+        # The page's mean spans its last frames: a sample counts once that many have been drawn
+        # at the quality step now in use.
+        if state["quality"] != self.step_quality:
+            self.step_quality, self.step_since = state["quality"], run_frames
+        if run_frames - self.step_since >= FRAME_WINDOW and state["frameMs"] is not None:
             self.samples.append((state["frameMs"], state["quality"]))
         if not self.run_shot and run_frames >= RUN_SHOT_FRAMES:
             self.run_shot = True
@@ -112,6 +118,7 @@ class Run:
                     time.sleep(1.0)
                     self.page.screenshot(self.out / "complete.png")
 
+            self.step_quality = None
             attempt = player.play(LEVEL_SECONDS, on_run=self.on_run, on_end=on_end)
             print(f"level 1, try {attempt_number}: result {attempt.get('result')!r}, cause "
                   f"{attempt.get('cause')!r}, cl {attempt.get('cl')}, coins "
@@ -172,44 +179,46 @@ class Run:
         Player(self.page).reach_menu(MENU_SECONDS)
         self.progress_kept(won)
 
-    def browser_frame_time(self):
-        """The page's frame time at the quality the run ended on, and that quality."""
-        if not self.samples:
-            return None, None
-        quality = self.samples[-1][1]
-        return statistics.median(ms for ms, step in self.samples if step == quality), quality
+    def browser_frame_time(self, quality):
+        """The page's median frame time at a quality step, or None without a sample there."""
+        at_step = [ms for ms, step in self.samples if step == quality]
+        return statistics.median(at_step) if at_step else None
 
     def compare_frame_time(self):
-        browser_ms, quality = self.browser_frame_time()
-        if browser_ms is None:
+        if not self.samples:
             self.checks.check("browser frame time measured", False, "no sample during the run")
             return
+        steps = sorted({step for _, step in self.samples})
         program = Path(self.args.desktop)
-        chosen = quality if program_accepts(program, "--quality") else None
+        last_step = self.samples[-1][1]
+        chosen = last_step if program_accepts(program, "--quality") else None
         flags = [flag for flag in self.args.flags.split(",") if flag]
-        # The desktop program lowers its quality by its own frame rate; a run that ends on
-        # another step than the page's is run again.
+        # The desktop program lowers its quality by its own frame rate; the page's figure is
+        # taken at the step the desktop ended on, and a desktop run that ended on a step the
+        # page never held long enough is run again.
         for _ in range(DESKTOP_RUNS):
             measured, log = desktop_frame_work(program, PHONE_WIDTH, PHONE_HEIGHT,
                                                self.args.seed, flags, chosen)
-            if measured is None or measured[2] == quality:
+            if measured is None or measured[2] in steps:
                 break
-            print(f"the desktop program ended at quality {measured[2]}, the page at {quality}",
-                  flush=True)
+            print(f"the desktop program ended at quality {measured[2]}; the page was measured "
+                  f"at {steps}", flush=True)
         if measured is None:
             self.checks.check("desktop frame time measured", False,
                               f"no 'frame work: mean X ms over N frames at quality Q' line; "
                               f"the log ended:\n{log}")
             return
-        desktop_ms, frames, desktop_quality = measured
-        print(f"frame work: browser {browser_ms:.2f} ms at quality {quality}; desktop "
-              f"{desktop_ms:.2f} ms over {frames} frames at quality {desktop_quality}",
-              flush=True)
-        self.checks.check("same quality step", desktop_quality == quality,
-                          f"browser {quality}, desktop {desktop_quality}")
+        desktop_ms, frames, quality = measured
+        browser_ms = self.browser_frame_time(quality)
+        seen = ", ".join(f"{self.browser_frame_time(step):.2f} ms at {step}" for step in steps)
+        print(f"frame work: browser {seen}; desktop {desktop_ms:.2f} ms over {frames} frames "
+              f"at quality {quality}", flush=True)
+        if not self.checks.check("same quality step", browser_ms is not None,
+                                 f"browser measured at {steps}, desktop ended at {quality}"):
+            return
         self.checks.check(f"browser frame time within {FRAME_TIME_LIMIT}x the desktop's",
                           browser_ms <= FRAME_TIME_LIMIT * desktop_ms,
-                          f"{browser_ms:.2f} ms against {desktop_ms:.2f} ms "
+                          f"{browser_ms:.2f} ms against {desktop_ms:.2f} ms at quality {quality} "
                           f"({browser_ms / desktop_ms:.2f}x)")
 
     def check_sizes(self):

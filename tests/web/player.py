@@ -23,6 +23,9 @@ TAP_PROMPT_SPOT = (0.5, 0.5)
 WAYS_ON = ("Accept", "Claim", "Next", "Get", "Continue", "Collect", "Open", "Ok", "Done",
            "Decline", "NoThanks", "TryAgain", "Skip", "Close", "Retry")
 MENU = "Menu"
+RUN = "InGame"
+# A button must still be there this much later to be tapped.
+CONFIRM_SECONDS = 0.3
 COMPLETE = "Complete"
 FAIL = "Fail"
 # Screens that want taps anywhere (the box and finish tap prompts).
@@ -30,7 +33,7 @@ TAP_PROMPTS = ("TapTap",)
 # The revive and skip offers over a dead runner: declined, so a death stays a failed attempt.
 DECLINE = "Decline"
 # The screens worth naming in a line about what the page showed.
-NAMED_SCREENS = ("ConsentScreen", MENU, "InGame", "TapTap", COMPLETE, FAIL)
+NAMED_SCREENS = ("ConsentScreen", MENU, RUN, "TapTap", COMPLETE, FAIL)
 # Frames the page's mean covers: a sample counts once the run has drawn this many.
 FRAME_WINDOW = 120
 
@@ -57,6 +60,23 @@ def way_on(page):
     return None
 
 
+def tap_if_still_there(page, button):
+    """Taps a button only if a second look, a moment later, still finds it where it was: for
+    a frame or two while a scene is set up, the page lists buttons no one can see."""
+    time.sleep(CONFIRM_SECONDS)
+    page.state()
+    again = page.button(button["name"])
+    if again is None or abs(again["x"] - button["x"]) > 2 or abs(again["y"] - button["y"]) > 2:
+        return False
+    page.tap_button(again)
+    return True
+
+
+def menu_alone(state):
+    """The menu and nothing of a run or its end with it (both show while a scene is set up)."""
+    return showing(state, MENU) and not showing_any(state, (RUN, COMPLETE, FAIL))
+
+
 class Player:
     def __init__(self, page):
         self.page = page
@@ -70,17 +90,16 @@ class Player:
         while time.monotonic() < deadline:
             state = self.page.state()
             if state is not None and state["status"] == "running":
-                menu = showing(state, MENU) and not showing_any(state, (COMPLETE, FAIL))
+                menu = menu_alone(state)
                 if menu and not self._popup_button():
                     return state
                 if menu:
                     # A popup over the menu: the screen settles first, so a tap meant for a
                     # button that has just gone does not land on the menu and start a run.
                     time.sleep(MENU_SETTLE_SECONDS)
-                    state = self.page.state()
+                    self.page.state()
                 button = way_on(self.page)
-                if button is not None:
-                    self.page.tap_button(button)
+                if button is not None and tap_if_still_there(self.page, button):
                     time.sleep(0.3)
                     continue
             time.sleep(0.2)
@@ -121,14 +140,14 @@ class Player:
                 # boards and rewards after it are left.
                 button = way_on(self.page)
                 if button is not None:
-                    self.page.tap_button(button)
+                    tap_if_still_there(self.page, button)
                 time.sleep(0.3)
                 continue
             if start_frames is None:
                 if start_tapped is not None and not showing(state, MENU):
                     # The menu has gone: the run is on.
                     start_frames = state["frames"]
-                elif showing(state, MENU) and not self._popup_button():
+                elif menu_alone(state) and not self._popup_button():
                     # A slow page may take a while to leave the menu; a tap it missed is
                     # given again.
                     if start_tapped is None or time.monotonic() - start_tapped > START_PATIENCE:
@@ -139,7 +158,7 @@ class Player:
                 else:
                     button = way_on(self.page)
                     if button is not None:
-                        self.page.tap_button(button)
+                        tap_if_still_there(self.page, button)
                     time.sleep(0.2)
                     continue
             if on_run is not None:

@@ -174,7 +174,3 @@ class Finger:
         finger.pause(rest_seconds)
         finger.pointer_up()
         builder.perform()
-
-    def hold(self, x, y, seconds):
-        """Presses at one point, keeps the finger there still, then lifts."""
-        self.drag([(x, y)], 0.0, seconds)

@@ -18,6 +18,7 @@ STEER_SWING = 0.09
 STEER_STEP_SECONDS = 0.08
 STEER_SETTLE_SECONDS = 1.0
 HOLD_SECONDS = 0.8
+HOLD_DRIFT = 4
 TAP_PROMPT_SPOT = (0.5, 0.5)
 # Ways on from screens that offer one, most wanted first.
 WAYS_ON = ("Accept", "Claim", "Next", "Get", "Continue", "Collect", "Open", "Ok", "Done",
@@ -184,7 +185,10 @@ class Player:
         box = self.page.last["canvas"]
         x, y = box["left"] + box["width"] * STEER_AT[0], box["top"] + box["height"] * STEER_AT[1]
         if self.swept:
-            self.page.finger.hold(x, y, HOLD_SECONDS)
+            # Held nearly still: a few pixels out and back, as a resting finger drifts, so a
+            # screen that waits for the finger to move sees it move.
+            self.page.finger.drag([(x, y), (x + HOLD_DRIFT, y), (x, y)], STEER_STEP_SECONDS,
+                                  HOLD_SECONDS)
             return
         self.swept = True
         swing = box["width"] * STEER_SWING

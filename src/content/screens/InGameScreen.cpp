@@ -1,3 +1,4 @@
+#include "content/screens/DangerVignette.h"
 #include "content/screens/ScreenBuild.h"
 #include "content/screens/ScreenPalette.h"
 #include "content/screens/ScreenWidgets.h"
@@ -61,6 +62,7 @@ void BuildInGameScreen(const ScreenBuild& build) {
     flow.InGame = &panel.gameObject();
 
     engine::Image& danger = AddShape(panel.transform(), "Danger", {}, DANGER);
+    danger.sprite = engine::Sprite::FromTexture(DangerVignette());
     danger.rectTransform()->Stretch();
     flow.dangerScreenAsset = &danger;
     engine::RectTransform& bars = AddFullPanel(panel.transform(), "HealthBars");
